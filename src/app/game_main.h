@@ -1,0 +1,10 @@
+// Start-up, main loop and shutdown, shared by the game and the headless runner.
+#pragma once
+
+struct GameLaunch {
+  bool headless = false;
+};
+
+// Runs the whole program: start-up, the main loop until a quit is requested, shutdown.
+// Returns 0 after a normal end, -1 when the platform cannot be initialised.
+int gameMain(const GameLaunch& launch);
