@@ -1,0 +1,50 @@
+// Runtime state owned by the program's start-up and main loop: the scene, quit and transition
+// requests, the working directory and the shared screen images.
+#pragma once
+
+#include "platform/game_string.h"
+
+enum Scene : int {
+  kSceneTitle = 0,
+  kSceneField = 1,
+  kSceneStatusMenu = 2,
+  kSceneShop = 3,
+  kSceneHome = 4,
+  kSceneOpening = 5,
+  kSceneEnding = 6,
+  kSceneShotChange = 7,
+  kSceneWorldMap = 9,
+  kSceneScore = 10,
+};
+
+struct AppState {
+  GameString workingDirectory;  // host directory (UTF-8 bytes), at most 255 characters
+  int scene = kSceneTitle;
+  int quitRequest = 0;
+  int pendingTransition = 0;  // transition kind + 1; 0 = none
+  int transitionHold = 0;     // 1: perform the pending transition one frame later
+
+  // The four 640 x 480 screen images.
+  int oldScreen = -1;
+  int newScreen = -1;
+  int messageBackdrop = -1;
+  int menuBackground = -1;
+  // The five scene picture slots shared by title, opening, home, ending and score.
+  int sceneImages[5] = {-1, -1, -1, -1, -1};
+
+  int saveSlot = 0;  // current save slot: 1..3, -1 after a debug start (saving refused)
+
+  void reset();
+};
+
+extern AppState gApp;
+
+// workingDirectory + relative game path ("\data\x.png"); the relative part is Shift-JIS.
+GameString assetPath(const char* relative);
+GameString assetPath(const GameString& relative);
+
+// Releases an image handle and makes a fresh 640 x 480 screen image in its place.
+void remakeScreenImage(int& handle);
+
+// Copies the whole back buffer into an image.
+void captureWholeScreen(int image);

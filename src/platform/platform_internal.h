@@ -1,0 +1,44 @@
+// Glue between the files of the platform layer. Not for game code.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/compositor.h"
+
+namespace plat::detail {
+
+// window.cpp
+bool headless();
+
+// clock.cpp
+void clockInit(bool headless);
+void advanceVirtualClock(int ms);
+
+// images.cpp: the back buffer and the image slots.
+comp::Canvas& screen();
+void imagesInit();
+void imagesShutdown();
+
+// font.cpp
+void fontInit();
+void fontShutdown();
+
+// audio.cpp
+void audioInit(bool headless);
+void audioShutdown();
+
+// input_devices.cpp
+void inputInit(bool headless);
+void inputShutdown();
+void inputEvent(const SDL_Event& event);
+bool scriptedClose();
+
+// files.cpp
+void filesShutdown();
+
+// Reports a missing asset on stderr, once per path.
+void reportMissing(const char* what, const char* hostPath);
+
+}  // namespace plat::detail

@@ -1,0 +1,39 @@
+// The field scene: the game itself. One fieldFrame per 16 ms updates the hero, places the
+// camera, draws the map and every object in a fixed order and dispatches field events.
+#pragma once
+
+enum FieldEvent : int {
+  kEventNone = 0,
+  kEventMessage = 1,
+  kEventRecovery = 2,
+  kEventReturnPoint = 3,
+  kEventReturnCrystal = 4,
+  kEventShop = 5,
+  kEventMove = 6,
+  kEventHome = 7,
+  kEventSavePoint = 8,
+  kEventLockedDoor = 9,
+};
+
+struct Camera {
+  int camX = 0, camY = 0;
+};
+
+struct FieldState {
+  Camera camera;
+  // Tile overlay animation (cube over recovery/return/save tiles).
+  int overlayFrame, overlayTick, bobOffset, bobStep, bobCount;
+  int bannerCounter;         // -1 idle
+  int transitionSkip;        // set by a key switch press: no menu or event this frame
+  int bossSequenceRunning;   // a boss defeat sequence is playing
+  void reset();
+  void resetOverlay();
+};
+extern FieldState gField;
+
+// Scene 1 handler.
+void fieldFrame();
+// Camera from the hero's position, clamped to the map.
+void placeCamera();
+// Recovery point: white flash, full life and magic.
+void recoverAtPoint();
