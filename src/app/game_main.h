@@ -1,8 +1,12 @@
 // Start-up, main loop and shutdown, shared by the game and the headless runner.
 #pragma once
 
+#include <cstdint>
+
 struct GameLaunch {
   bool headless = false;
+  bool seeded = false;  // headless runs fix the random sequence
+  uint32_t seed = 0;
 };
 
 // Runs the whole program: start-up, the main loop until a quit is requested, shutdown.

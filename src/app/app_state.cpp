@@ -1,0 +1,24 @@
+#include "app/app_state.h"
+
+#include "platform/platform.h"
+
+AppState gApp;
+
+void AppState::reset() {
+  scene = kSceneTitle;
+  quitRequest = 0;
+  pendingTransition = 0;
+  transitionHold = 0;
+  saveSlot = 0;
+}
+
+GameString assetPath(const char* relative) { return gApp.workingDirectory + relative; }
+
+GameString assetPath(const GameString& relative) { return gApp.workingDirectory + relative; }
+
+void remakeScreenImage(int& handle) {
+  plat::freeImage(handle);
+  handle = plat::makeScreenImage(plat::kScreenW, plat::kScreenH);
+}
+
+void captureWholeScreen(int image) { plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, image); }

@@ -1,0 +1,26 @@
+// Handles of the pictures kept for the whole run (loaded at start-up) and of the weapon
+// pictures that follow the hero's charge-shot level and drain blade.
+#pragma once
+
+#include "app/asset_tables.h"
+
+constexpr int kMaxSheetCells = 96;
+
+struct ImageModule {
+  int cells[kStartupImageCount][kMaxSheetCells];  // single pictures use cell 0
+  int chargeShot[4];
+  int chargeSparkle[15];
+  int sword[3][8];  // standing, air, crouching slash
+  int needleTrap;
+  void reset();  // every handle -1 (nothing loaded)
+};
+
+extern ImageModule gImages;
+
+// Loads the start-up table in its order.
+void loadStartupImages();
+// Loads the charge-shot, charge-sparkle and sword pictures matching the hero's charge-shot
+// level and the drain blade.
+void refreshWeaponImages();
+// Loads one table entry into out (cells or a single picture in out[0]).
+void loadImageAsset(const ImageAsset& asset, int* out);

@@ -1,0 +1,164 @@
+#include "app/state_dump.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "enemies/enemy.h"
+#include "player/player.h"
+#include "save/save_data.h"
+#include "world/field.h"
+#include "world/map.h"
+#include "world/tile_map.h"
+
+namespace {
+
+// A small JSON writer: objects and arrays with commas handled, numbers and UTF-8 strings.
+class Json {
+ public:
+  void open(const char* key = nullptr) { begin(key, '{'); }
+  void openArray(const char* key = nullptr) { begin(key, '['); }
+  void close() { out_ += '}'; first_ = false; }
+  void closeArray() { out_ += ']'; first_ = false; }
+  void num(const char* key, long long v) { field(key); out_ += std::to_string(v); }
+  void num(const char* key, double v) {
+    field(key);
+    if (!std::isfinite(v)) { out_ += "null"; return; }
+    char b[40];
+    std::snprintf(b, sizeof b, "%.10g", v);
+    out_ += b;
+  }
+  void num(const char* key, int v) { num(key, static_cast<long long>(v)); }
+  void str(const char* key, const std::string& utf8) {
+    field(key);
+    out_ += '"';
+    for (unsigned char c : utf8) {
+      if (c == '"' || c == '\\') { out_ += '\\'; out_ += static_cast<char>(c); }
+      else if (c < 0x20) { char b[8]; std::snprintf(b, sizeof b, "\\u%04x", c); out_ += b; }
+      else out_ += static_cast<char>(c);
+    }
+    out_ += '"';
+  }
+  template <typename T, size_t N>
+  void list(const char* key, const T (&values)[N]) {
+    openArray(key);
+    for (const T& v : values) num(nullptr, static_cast<long long>(v));
+    closeArray();
+  }
+  const std::string& text() const { return out_; }
+
+ private:
+  void field(const char* key) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    if (key) { out_ += '"'; out_ += key; out_ += "\":"; }
+  }
+  void begin(const char* key, char bracket) {
+    field(key);
+    out_ += bracket;
+    first_ = true;
+  }
+  std::string out_;
+  bool first_ = true;
+};
+
+void dumpPlayer(Json& j) {
+  const Player& p = gPlayer;
+  j.open("player");
+  j.num("x", p.x);
+  j.num("y", p.y);
+  j.num("px", p.px);
+  j.num("py", p.py);
+  j.num("vx", p.vx);
+  j.num("vy", p.vy);
+  j.num("life", p.life);
+  j.num("maxLife", p.maxLife);
+  j.num("shownLife", p.shownLife);
+  j.num("magic", p.magic);
+  j.num("maxMagic", p.maxMagic);
+  j.num("level", p.level);
+  j.num("exp", p.exp);
+  j.num("coins", p.coins);
+  j.num("pendingCoins", p.pendingCoins);
+  j.num("keys", p.keys);
+  j.num("shotType", p.shotType);
+  j.num("airborne", p.airborne);
+  j.num("facing", p.facing);
+  j.num("gameOver", p.gameOver);
+  j.num("dashState", p.dashState);
+  j.num("swordState", p.swordState);
+  j.num("chargeFrames", p.chargeFrames);
+  j.num("doubleJumpUsed", p.doubleJumpUsed);
+  j.num("airDashUsed", p.airDashUsed);
+  j.num("airDashFrames", p.airDashFrames);
+  j.num("invulnerableFrames", p.invulnerableFrames);
+  j.num("animState", p.animState);
+  j.num("animCell", p.animCells[p.animIndex & 15]);
+  j.num("crouching", p.crouching);
+  j.num("shotPose", p.shotPose);
+  j.num("liftIndex", p.liftIndex);
+  j.num("ailment", p.ailment);
+  j.num("defenceLevel", p.defenceLevel);
+  j.num("magicRegenLevel", p.magicRegenLevel);
+  j.list("shotLevel", p.shotLevel);
+  j.num("chargeLevel", p.chargeLevel);
+  j.list("items", p.items);
+  j.close();
+}
+
+void dumpWorld(Json& j) {
+  j.num("enemyCount", gEnemies.enemyCount);
+  j.open("pools");
+  j.num("playerShots", gPools.playerShotCount);
+  j.num("enemyShots", gPools.enemyShotCount);
+  j.num("effects", gPools.effectCount);
+  j.num("drops", gPools.dropCount);
+  j.num("vanishingBlocks", gPools.vanishingCount);
+  j.close();
+  j.open("camera");
+  j.num("x", gField.camera.camX);
+  j.num("y", gField.camera.camY);
+  j.close();
+  j.num("fieldEvent", gPlayer.fieldEvent);
+  j.openArray("boxes");
+  for (int i = 0; i < gMap.boxCount && i < kMaxBoxes; ++i) j.num(nullptr, gMap.boxes[i].closed);
+  j.closeArray();
+  j.openArray("lifts");
+  for (int i = 0; i < gMap.liftCount && i < kMaxLifts; ++i) {
+    const Lift& l = gMap.lifts[i];
+    j.open();
+    j.num("x", l.x);
+    j.num("y", l.y);
+    j.num("kind", l.kind);
+    j.num("visible", l.visible);
+    j.close();
+  }
+  j.closeArray();
+  j.num("drops", gPools.dropCount);
+  j.num("effects", gPools.effectCount);
+}
+
+void dumpProgress(Json& j) {
+  j.num("saveSlot", gApp.saveSlot);
+  j.list("progressFlags", gProgress.progressFlags);
+  j.list("bossFlags", gProgress.bossFlags);
+  int pieces = 0;
+  for (int v : gProgress.mapPieces) pieces += v == 1;
+  j.num("mapPieces", pieces);
+}
+
+}  // namespace
+
+std::string dumpStateJson(int frame) {
+  Json j;
+  j.open();
+  j.num("frame", frame);
+  j.num("scene", gApp.scene);
+  j.num("quitRequest", gApp.quitRequest);
+  j.str("mapName", gMap.mapName.toUtf8());
+  dumpPlayer(j);
+  dumpWorld(j);
+  dumpProgress(j);
+  j.close();
+  return j.text();
+}
