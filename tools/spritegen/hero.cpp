@@ -32,7 +32,7 @@ const Colour kStocking = rgb(74, 72, 126);
 const Colour kBoot = rgb(160, 96, 54);
 const Colour kEye = rgb(40, 34, 84);
 const Colour kBlush = rgb(255, 150, 150);
-const Colour kGun = rgb(232, 234, 250);
+const Colour kGun = rgb(176, 184, 236);
 const Colour kGold = rgb(255, 200, 60);
 const Colour kGem = rgb(255, 84, 150);
 
@@ -409,7 +409,7 @@ Pose shootPose(int cell, int aim, bool out) {
   Pose p = basePose(cell);
   Figure f = figureOf(p);
   static const double kAimAngle[4] = {0, 0, -kPi / 4, kPi / 4};
-  static const P kAimHand[4] = {{0, 0}, {10.5, -7}, {8, -11}, {8.5, 0}};
+  static const P kAimHand[4] = {{0, 0}, {12, -7.5}, {8, -11}, {8.5, 0}};
   double a = kAimAngle[aim];
   P hand = f.shoulderF + kAimHand[aim];
   P rest = f.shoulderF + P{3, 8};
@@ -471,35 +471,39 @@ Pose swordPose(int cell, int kind, bool drain) {
   return p;
 }
 
-// The glowing arc the blade leaves in the cutting frames (drawn behind the hero).
+// The glowing crescent the blade leaves in the cutting frames (drawn behind the hero): an
+// elliptical sweep about the shoulder, thin at its old end and full at the blade.
 void drawSlash(Image& img, int cell, int kind, bool drain) {
   if (cell < 1 || cell > 4) return;
   Pose p = swordPose(cell, kind, drain);
   Figure f = figureOf(p);
   P c = f.shoulderF;
-  double reach = kind == 0 ? 66 : kind == 1 ? 46 : 58;
-  static const double kFrom[5] = {0, -2.2, -1.9, -1.3, -0.4};
-  static const double kTo[5] = {0, -1.0, 0.1, 0.9, 1.2};
+  double rx = kind == 0 ? 70 : kind == 1 ? 44 : 60;
+  double ry = kind == 0 ? 36 : kind == 1 ? 34 : 26;
+  static const double kFrom[5] = {0, -2.0, -1.8, -1.4, -0.6};
+  static const double kTo[5] = {0, -0.9, 0.2, 1.0, 1.3};
   double a0 = kFrom[cell], a1 = kTo[cell];
   Colour outer = drain ? rgb(150, 20, 90) : rgb(40, 140, 230);
   Colour mid = drain ? rgb(240, 70, 130) : rgb(120, 220, 255);
   Colour inner = drain ? rgb(255, 210, 230) : rgb(240, 255, 255);
-  double fade = cell == 4 ? 0.5 : 1.0;
+  double fade = cell == 4 ? 0.55 : 1.0;
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < img.w; ++x) {
-      double dx = x + 0.5 - c.x, dy = y + 0.5 - c.y;
-      double d = std::hypot(dx, dy);
+      double dx = (x + 0.5 - c.x) / rx, dy = (y + 0.5 - c.y) / ry;
+      double rho = std::hypot(dx, dy);
       double a = std::atan2(dy, dx);
-      if (a < a0 || a > a1) continue;
-      double t = (a - a0) / (a1 - a0);  // 0 old end, 1 leading edge
-      double thick = (6 + 16 * t) * fade;
-      double inner_r = reach - thick;
-      if (d > reach || d < inner_r) continue;
-      double u = (d - inner_r) / thick;  // 0 inside .. 1 outer rim
-      double v = t * 0.7 + u * 0.5;
-      if (v < 0.35 && ((x + y) & 1)) continue;  // dithered tail
-      img.set(x, y, v > 0.85 ? inner : v > 0.55 ? mid : outer);
+      if (a < a0 || a > a1 || rho > 1.0) continue;
+      double t = (a - a0) / (a1 - a0);  // 0 old end .. 1 the blade
+      double thick = (0.08 + 0.5 * t * t) * fade;
+      if (rho < 1.0 - thick) continue;
+      double u = (rho - (1.0 - thick)) / thick;  // 0 inner edge .. 1 outer rim
+      double v = 0.45 * t + 0.6 * u;
+      if (t < 0.25 && ((x + y) & 1)) continue;  // the old end breaks up
+      img.set(x, y, v > 0.8 ? inner : v > 0.45 ? mid : outer);
     }
+  Image edge = img;
+  edge.outline(drain ? rgb(70, 16, 48) : rgb(24, 52, 96));
+  img = edge;
 }
 
 Image heroCell(const Pose& p) {
