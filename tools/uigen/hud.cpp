@@ -226,7 +226,7 @@ void makeFonts() {
   const std::string chars = "0123456789/%Lv";
   for (char c : chars) {
     Image cell(7, 9);
-    Colour col = (c == 'L' || c == 'v') ? rgb(255, 220, 110) : rgb(255, 255, 255);
+    Colour col = (c == 'L' || c == 'v') ? rgb(150, 236, 255) : rgb(255, 255, 255);
     for (int j = 0; j < 7; ++j)
       for (int i = 0; i < 5; ++i)
         if (glyphPixel(c, i, j)) cell.set(1 + i, 1 + j, j >= 5 ? gfx::shade(col, -0.15) : col);

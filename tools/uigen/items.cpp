@@ -168,9 +168,22 @@ Image itemIcon(int id) {
       coin(c, 8, 26, 4.5, kGoldT);
       break;
     case 8:
-      key(c, 8, 8, 1.0, rgb(236, 178, 52));
-      key(c, 12, 4, 0.9, rgb(200, 210, 230));
-      key(c, 5, 14, 0.9, rgb(236, 140, 60));
+      // Three gold keys hanging from a ring.
+      for (int k = 0; k < 3; ++k) {
+        Tones t = kGoldT;
+        double x = 8 + 8 * k, top = 8 + (k == 1 ? 2 : 0);
+        c.fillRect(int(x) - 1, int(top) + 6, 3, 18 - (k == 1 ? 2 : 0), t.base);
+        c.fillRect(int(x) - 1, int(top) + 6, 1, 16, t.light);
+        c.fillRect(int(x) + 2, int(top) + 17, 3, 2, t.base);
+        c.fillRect(int(x) + 2, int(top) + 21, 2, 2, t.base);
+        c.fillCircle(x, top + 3, 4, t.base);
+        c.fillCircle(x - 0.8, top + 2.2, 2.4, t.light);
+        c.fillCircle(x, top + 3, 1.5, kKey);
+      }
+      for (int i = 0; i < 30; ++i) {
+        double a = M_PI + i * M_PI / 29;
+        c.set(int(16 + 11 * std::cos(a)), int(9 + 6 * std::sin(a)), rgb(150, 160, 180));
+      }
       break;
     case 9: flask(c, rgb(240, 60, 90)); break;
     case 10: flask(c, rgb(60, 120, 250)); break;
@@ -317,38 +330,49 @@ void makeItemIcons() {
   save(gfx::makeSheet(cells, 16, 32, 32), "st_itemicon.png");
 }
 
-// Treasure box: closed, lid lifting, lid up with light, open.
+// Treasure box: closed, lid lifting, lid swinging back with light, open.
 void makeBoxes() {
   std::vector<Image> cells;
+  const Colour wood = rgb(184, 104, 52), woodL = rgb(222, 148, 84), woodD = rgb(122, 62, 32);
+  const Colour inner = rgb(70, 38, 26);
   for (int f = 0; f < 4; ++f) {
     Image c(32, 32);
-    const Colour wood = rgb(184, 104, 52), woodL = rgb(222, 148, 84), woodD = rgb(122, 62, 32);
+    // Lid behind the body once it swings back: its inner side faces us.
+    if (f == 2) {
+      c.fillPolygon({{3, 15}, {29, 15}, {31, 5}, {1, 5}}, inner);
+      c.fillPolygon({{1, 5}, {31, 5}, {30, 8}, {2, 8}}, woodD);
+      c.fillRect(1, 5, 3, 10, kGoldDark), c.fillRect(28, 5, 3, 10, kGoldDark);
+    } else if (f == 3) {
+      c.fillPolygon({{3, 15}, {29, 15}, {30, 10}, {2, 10}}, inner);
+      c.fillRect(2, 10, 28, 2, woodD);
+    }
     // Body.
     c.fillRect(3, 15, 26, 15, wood);
     c.fillRect(3, 15, 26, 3, woodL);
     c.fillRect(3, 27, 26, 3, woodD);
+    c.fillRect(3, 21, 26, 1, woodD);
     c.fillRect(3, 15, 3, 15, kGold), c.fillRect(26, 15, 3, 15, kGold);
     c.fillRect(3, 15, 1, 15, kGoldLight), c.fillRect(26, 15, 1, 15, kGoldLight);
     if (f >= 2) {
-      // Light from inside.
-      c.fillRect(6, 12, 20, 4, rgb(255, 240, 160));
-      for (int k = 0; k < 3; ++k) c.line(10 + 6 * k, 11, 8 + 8 * k, 2 + (k == 1 ? -2 : 0), rgb(255, 250, 200));
-    }
-    // Lid: closed, a crack, half up, fully up (seen from the front as a thin band above).
-    int lift = f == 0 ? 0 : f == 1 ? 3 : f == 2 ? 8 : 11;
-    int lidH = f == 3 ? 4 : f == 2 ? 6 : 10;
-    int ly = 15 - lidH - lift;
-    if (f == 3) ly = 5;
-    fillRoundRect(c, 2, ly, 28, lidH, f < 2 ? 4 : 1, woodL);
-    c.fillRect(2, ly + lidH - 2, 28, 2, wood);
-    c.fillRect(2, ly, 3, lidH, kGold), c.fillRect(27, ly, 3, lidH, kGold);
-    if (f < 2) {
+      // The open mouth of the box and the light from inside.
+      c.fillRect(6, 15, 20, 3, f == 2 ? rgb(255, 236, 150) : inner);
+      if (f == 2)
+        for (int k = 0; k < 4; ++k) c.line(9 + 5 * k, 14, 4 + 8 * k, 1, rgb(255, 250, 200));
+      c.fillRect(14, 18, 4, 5, kGold);
+      c.fillRect(14, 18, 4, 1, kGoldLight);
+    } else {
+      // Lid: closed, or lifted a crack with light leaking out.
+      int lift = f == 1 ? 3 : 0;
+      int ly = 5 - lift;
+      if (f == 1) c.fillRect(5, 13, 22, 2, rgb(255, 240, 160));
+      fillRoundRect(c, 2, ly, 28, 11, 4, woodL);
+      c.fillRect(2, ly + 8, 28, 3, wood);
+      c.fillRect(5, ly + 1, 12, 2, rgb(240, 180, 120));
+      c.fillRect(2, ly + 2, 3, 9, kGold), c.fillRect(27, ly + 2, 3, 9, kGold);
       // Lock plate.
-      c.fillRect(13, ly + lidH - 3, 6, 7, kGold);
-      c.fillRect(13, ly + lidH - 3, 6, 1, kGoldLight);
-      c.fillRect(15, ly + lidH, 2, 2, kNavy);
-    } else if (f == 3) {
-      c.fillRect(6, 15, 20, 3, rgb(60, 36, 26));
+      c.fillRect(13, ly + 8, 6, 7, kGold);
+      c.fillRect(13, ly + 8, 6, 1, kGoldLight);
+      c.fillRect(15, ly + 11, 2, 2, kNavy);
     }
     c.outline(kBrown);
     cells.push_back(c);
@@ -364,7 +388,7 @@ void makeCubes() {
     for (int f = 0; f < 6; ++f) {
       Image c(32, 32);
       Tones t = tonesOf(kCol[row]);
-      double a = f * M_PI / 6;  // a quarter turn of a square crystal spans the six frames
+      double a = f * M_PI / 12;  // a quarter turn of the square crystal spans the six frames
       double hw = 9.5;
       // Corners of the turning square girdle, seen from the side.
       double xs[4];
@@ -374,9 +398,11 @@ void makeCubes() {
         double mid = std::sin(a + k * M_PI / 2 + M_PI / 2);
         if (mid <= 0) continue;
         double x1 = xs[k], x2 = xs[(k + 1) % 4];
-        Colour top = mid > 0.8 ? t.light : t.base, bottom = mid > 0.8 ? t.base : t.dark;
+        // Faces turned toward the viewer and to the left catch the light.
+        double lit = 0.6 * mid - 0.5 * std::cos(a + k * M_PI / 2 + M_PI / 2);
+        Colour top = lit > 0.55 ? t.shine : lit > 0.15 ? t.light : t.base;
+        Colour bottom = lit > 0.55 ? t.light : lit > 0.15 ? t.base : t.dark;
         if (x1 > x2) std::swap(x1, x2);
-        if (x1 < 16 - 0.1 && x2 > 16 - 0.1 && mid > 0.8) top = t.shine;
         poly(c, {{16, 3}, {x2, 15}, {x1, 15}}, top);
         poly(c, {{x1, 15}, {x2, 15}, {16, 28}}, bottom);
       }

@@ -47,14 +47,20 @@ void girl(Image& img, double x, double y, double s, int facing, bool gun, bool r
   }
   // Head, hair and pigtails.
   Tones h = tonesOf(g.hair);
-  c.fillCircle(X(-12), Y(44), 5 * s, h.base);
-  c.fillCircle(X(12), Y(44), 5 * s, h.base);
-  c.fillCircle(X(0), Y(46), 11 * s, g.skin);
-  c.fillEllipse(X(0), Y(52), 12 * s, 7 * s, h.base);
-  c.fillEllipse(X(-3), Y(54), 6 * s, 3 * s, h.light);
-  c.fillCircle(X(4), Y(45), 1.4 * s, kNavy);
-  c.fillCircle(X(-3), Y(45), 1.4 * s, kNavy);
-  c.fillEllipse(X(6), Y(41), 2 * s, 1 * s, rgb(255, 160, 160));
+  c.fillCircle(X(-13), Y(42), 5.5 * s, h.base);
+  c.fillCircle(X(13), Y(42), 5.5 * s, h.base);
+  c.fillCircle(X(-14), Y(43), 3 * s, h.light);
+  c.fillCircle(X(0), Y(47), 12.5 * s, h.dark);
+  c.fillEllipse(X(0), Y(48), 12 * s, 12.5 * s, h.base);
+  c.fillEllipse(X(1), Y(44), 10 * s, 9.5 * s, g.skin);
+  c.fillEllipse(X(-1), Y(53), 11 * s, 5 * s, h.base);
+  c.fillEllipse(X(-4), Y(55), 6 * s, 2.5 * s, h.light);
+  c.fillEllipse(X(5), Y(45), 1.5 * s, 2.4 * s, kNavy);
+  c.fillEllipse(X(-2), Y(45), 1.5 * s, 2.4 * s, kNavy);
+  c.fillCircle(X(5) - 0.5 * s, Y(46), 0.6 * s, rgb(255, 255, 255));
+  c.fillCircle(X(-2) - 0.5 * s, Y(46), 0.6 * s, rgb(255, 255, 255));
+  c.fillEllipse(X(8), Y(41), 2 * s, 1 * s, rgb(255, 160, 160));
+  c.fillEllipse(X(-5), Y(41), 1.6 * s, 1 * s, rgb(255, 160, 160));
   // A ribbon.
   c.fillPolygon({{X(-4), Y(58)}, {X(-10), Y(62)}, {X(-10), Y(55)}}, rgb(255, 80, 110));
   c.fillPolygon({{X(-4), Y(58)}, {X(2), Y(62)}, {X(2), Y(55)}}, rgb(255, 80, 110));
@@ -128,7 +134,7 @@ Image page(int n) {
       house(img, 420, 320, 80, 54, rgb(90, 140, 230), rgb(250, 236, 200));
       house(img, 250, 300, 60, 40, rgb(240, 170, 60), rgb(250, 236, 200));
       hills(img, 360, 8, 2, 2.0, rgb(150, 220, 110), rgb(110, 190, 90));
-      girl(img, 320, 430, 1.5, 1, false);
+      girl(img, 330, 376, 2.3, 1, false);
       break;
     }
     case 2: {  // A star falls at night.
@@ -172,7 +178,7 @@ Image page(int n) {
       img.fillCircle(530, 111, 10, rgb(255, 230, 120));
       img.fillCircle(527, 108, 4, rgb(255, 255, 230));
       img.outline(kNavy, 370, 90, 200, 80);
-      girl(img, 300, 440, 1.8, 1, false);
+      girl(img, 300, 376, 2.6, 1, false);
       break;
     }
     case 5: {  // Morning at the village gate.
@@ -187,7 +193,7 @@ Image page(int n) {
       img.fillRect(170, 240, 300, 18, rgb(190, 120, 70));
       img.fillRect(170, 240, 300, 5, rgb(230, 160, 100));
       ruins(img, 290, 318, 0.35, rgb(150, 140, 170));
-      girl(img, 320, 450, 1.7, -1, true);
+      girl(img, 320, 378, 2.4, 1, true);
       break;
     }
     default: {  // Off she goes.
@@ -196,8 +202,8 @@ Image page(int n) {
       hills(img, 280, 14, 1, 1.7, rgb(150, 190, 220), rgb(130, 170, 210));
       ruins(img, 470, 285, 0.5, rgb(150, 150, 180));
       hills(img, 360, 20, 2, 0.5, rgb(130, 210, 100), rgb(80, 160, 80));
-      for (int k = 0; k < 5; ++k) img.fillEllipse(150 - k * 26, 430 - k * 2, 8 - k, 4 - k * 0.6, rgb(240, 236, 220));
-      girl(img, 220, 440, 1.7, 1, true, true);
+      for (int k = 0; k < 5; ++k) img.fillEllipse(150 - k * 26, 372 - k * 2, 8 - k, 4 - k * 0.6, rgb(240, 236, 220));
+      girl(img, 220, 376, 2.4, 1, true, true);
       break;
     }
   }

@@ -120,26 +120,31 @@ void sun(Image& img, double cx, double cy, double r, int rays) {
 
 void makeLogo() {
   Image img(552, 260);
-  sun(img, 96, 96, 58, 12);
-  // Main title in two tones: warm gradient, navy edge, cream rim.
+  sun(img, 92, 92, 56, 12);
+  // The "3" in a star badge at the right, behind the end of the title.
+  double sx = 474, sy = 132;
+  star(img, sx, sy, 76, 38, kNavy, 0.1);
+  star(img, sx, sy, 71, 35, kGoldDark, 0.1);
+  star(img, sx - 2, sy - 2, 66, 32, kGold, 0.1);
+  star(img, sx - 6, sy - 6, 46, 22, kGoldLight, 0.1);
+  Image three = gradientText("3", 96, rgb(255, 255, 255), rgb(110, 180, 255), 4, kNavy, true);
+  // Main title: warm gradient body, navy edge, cream rim.
   const std::string title = "ひなたぼし！";
-  Image rim = gfx::renderText(title, 80, kCream, 7, kCream, true);
-  Image body = gradientText(title, 80, rgb(255, 250, 200), rgb(255, 120, 60), 4, kNavy, true);
-  int tx = 8, ty = 64;
+  Image rim = gfx::renderText(title, 70, kCream, 7, kCream, true);
+  Image body = gradientText(title, 70, rgb(255, 250, 200), rgb(255, 120, 60), 4, kNavy, true);
+  int tx = 10, ty = 70;
   img.blit(rim, tx, ty);
   img.blit(body, tx + 3, ty + 3);
-  // The big "3" inside a star badge at the right.
-  double sx = 470, sy = 150;
-  star(img, sx, sy, 80, 40, kNavy, 0.1);
-  star(img, sx, sy, 74, 36, kGold, 0.1);
-  star(img, sx - 4, sy - 4, 62, 30, kGoldLight, 0.1);
-  Image three = gradientText("3", 100, rgb(255, 255, 255), rgb(120, 190, 255), 4, kNavy, true);
-  img.blit(three, int(sx - three.w / 2), int(sy - three.h / 2));
+  img.blit(three, int(sx - three.w / 2), int(sy - three.h / 2 + 4));
   // Subtitle ribbon.
-  fillRoundRect(img, 60, 200, 330, 32, 14, kNavy);
-  fillRoundRect(img, 62, 202, 326, 28, 12, rgb(255, 120, 150));
-  fillRoundRect(img, 66, 204, 318, 10, 6, rgb(255, 170, 190));
-  textCentred(img, "― 星のかけらと陽だまりの冒険 ―", 225, 206, 18, kCream, 1, kNavy, true);
+  fillRoundRect(img, 50, 196, 340, 32, 14, kNavy);
+  fillRoundRect(img, 52, 198, 336, 28, 12, rgb(255, 120, 150));
+  fillRoundRect(img, 56, 200, 328, 10, 6, rgb(255, 170, 190));
+  textCentred(img, "― 星のかけらと陽だまりの冒険 ―", 220, 203, 18, kCream, 1, kNavy, true);
+  // Sparkles.
+  star(img, 410, 40, 9, 3, kCream);
+  star(img, 30, 186, 7, 2.5, kCream);
+  star(img, 520, 228, 6, 2.2, kCream);
   img.outline(kNavy);
   save(img, "bg_title02.png");
 }
