@@ -1,0 +1,113 @@
+// The button chain, the decide/cancel edges and the runner's input scripts.
+#include <gtest/gtest.h>
+
+#include "app/runner.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gInput.reset();
+    gInput.buttons = builtInButtons();
+  }
+  static int bit(int n) { return plat::padButton(n); }
+};
+
+TEST_F(InputTest, DecideIsSetOnlyInTheFirstFrameOfAPress) {
+  // Built-in config: ok and jump share button 0.
+  applyButtons(bit(0));
+  EXPECT_EQ(gInput.state.ok, 1);
+  EXPECT_EQ(gInput.state.jump, 1);
+  applyButtons(bit(0));
+  EXPECT_EQ(gInput.state.ok, 0);
+  EXPECT_EQ(gInput.state.jump, 1) << "jump is held, not an edge";
+  applyButtons(0);
+  EXPECT_EQ(gInput.state.ok, 0);
+  applyButtons(bit(0));
+  EXPECT_EQ(gInput.state.ok, 1) << "a new press sets ok again";
+}
+
+TEST_F(InputTest, CancelHasItsOwnLatch) {
+  applyButtons(bit(1));
+  EXPECT_EQ(gInput.state.cancel, 1);
+  EXPECT_EQ(gInput.state.shot, 1);
+  applyButtons(bit(0) | bit(1));
+  EXPECT_EQ(gInput.state.cancel, 0);
+  EXPECT_EQ(gInput.state.ok, 1);
+}
+
+TEST_F(InputTest, TwoActionsOnOneButtonSetOnlyTheEarlierInTheChain) {
+  struct Case {
+    const char* name;
+    int ButtonConfig::*other;
+    int InputState::*first;
+    int InputState::*second;
+  };
+  // Each action shares button 2 with the one after it in the chain.
+  const Case cases[] = {
+    {"jump beats shot", &ButtonConfig::shot, &InputState::jump, &InputState::shot},
+  };
+  for (const Case& c : cases) {
+    gInput.reset();
+    gInput.buttons.jump = 2;
+    gInput.buttons.*(c.other) = 2;
+    applyButtons(bit(2));
+    EXPECT_EQ(gInput.state.*(c.first), 1) << c.name;
+    EXPECT_EQ(gInput.state.*(c.second), 0) << c.name;
+  }
+  const struct { int ButtonConfig::*a; int ButtonConfig::*b; int InputState::*winner; int InputState::*loser; } chain[] = {
+    {&ButtonConfig::shot, &ButtonConfig::shotChange, &InputState::shot, &InputState::shotChange},
+    {&ButtonConfig::shotChange, &ButtonConfig::sword, &InputState::shotChange, &InputState::sword},
+    {&ButtonConfig::sword, &ButtonConfig::dash, &InputState::sword, &InputState::dash},
+    {&ButtonConfig::dash, &ButtonConfig::downHold, &InputState::dash, &InputState::downHold},
+    {&ButtonConfig::downHold, &ButtonConfig::status, &InputState::downHold, &InputState::status},
+  };
+  for (const auto& c : chain) {
+    gInput.reset();
+    gInput.buttons = ButtonConfig{9, 9, 9, 9, 9, 9, 9, 9, 9};
+    gInput.buttons.*(c.a) = 7;
+    gInput.buttons.*(c.b) = 7;
+    applyButtons(bit(7));
+    EXPECT_EQ(gInput.state.*(c.winner), 1);
+    EXPECT_EQ(gInput.state.*(c.loser), 0);
+  }
+}
+
+TEST_F(InputTest, DirectionsAreReadRawAndLevelTriggered) {
+  applyButtons(plat::kPadUp | plat::kPadLeft);
+  EXPECT_TRUE(heldUp());
+  EXPECT_TRUE(heldLeft());
+  EXPECT_FALSE(heldDown());
+  applyButtons(plat::kPadUp);
+  EXPECT_TRUE(heldUp()) << "still held in the next frame";
+}
+
+TEST(RunnerScript, ParsesSpansTokensAndComments) {
+  std::vector<InputSpan> spans;
+  std::string error;
+  ASSERT_TRUE(parseInputScript("# title\n10 b0\n20-30 right b3 # dash\n\n40 esc close\n", spans, error)) << error;
+  ASSERT_EQ(spans.size(), 3u);
+  EXPECT_EQ(spans[0].first, 10);
+  EXPECT_EQ(spans[0].last, 10);
+  EXPECT_EQ(spans[0].padBits, plat::padButton(0));
+  EXPECT_EQ(spans[1].first, 20);
+  EXPECT_EQ(spans[1].last, 30);
+  EXPECT_EQ(spans[1].padBits, plat::kPadRight | plat::padButton(3));
+  EXPECT_TRUE(spans[2].escape);
+  EXPECT_TRUE(spans[2].close);
+}
+
+TEST(RunnerScript, RejectsBadLinesNamingThem) {
+  const char* bad[] = {"x b0\n", "5 jump\n", "9-3 up\n", "0 up\n", "4 b10\n"};
+  for (const char* text : bad) {
+    std::vector<InputSpan> spans;
+    std::string error;
+    EXPECT_FALSE(parseInputScript(text, spans, error)) << text;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// config.ini and debug.ini: the two default columns, the writer that keeps foreign lines, the
+// encodings, and damaged files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/app_state.h"
+#include "app/debug_settings.h"
+#include "platform/ini.h"
+#include "platform/input.h"
+#include "platform/settings.h"
+#include "platform/text_codec.h"
+#include "player/player.h"
+#include "save/save_data.h"
+#include "ui/items.h"
+#include "world/map.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("hb3-settings-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "save");
+    gApp.workingDirectory = GameString(std::string_view(dir_.string()));
+    text::setWorkingDirectory(dir_.string());
+    gSettings.reset();
+    gInput.reset();
+    gInput.buttons = builtInButtons();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void writeConfigFile(const std::string& bytes) {
+    std::ofstream(dir_ / "save" / "config.ini", std::ios::binary) << bytes;
+  }
+  std::string readConfigFile() {
+    std::ifstream in(dir_ / "save" / "config.ini", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path dir_;
+};
+
+TEST_F(SettingsTest, BuiltInValuesWhenTheFileIsAbsent) {
+  EXPECT_EQ(gSettings.windowed, 1);
+  EXPECT_EQ(gSettings.volume, 0);
+  const ButtonConfig& b = gInput.buttons;
+  EXPECT_EQ((std::vector<int>{b.ok, b.cancel, b.jump, b.shot, b.shotChange, b.sword, b.dash, b.downHold, b.status}),
+            (std::vector<int>{0, 1, 0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(SettingsTest, KeyDefaultsWhenTheSectionHasNoKeys) {
+  writeConfigFile("[Config]\r\n");
+  readConfig();
+  EXPECT_EQ(gSettings.windowed, 1);
+  EXPECT_EQ(gSettings.volume, 80);
+  const ButtonConfig& b = gInput.buttons;
+  EXPECT_EQ((std::vector<int>{b.ok, b.cancel, b.jump, b.shot, b.shotChange, b.sword, b.dash, b.downHold, b.status}),
+            (std::vector<int>{1, 2, 2, 3, 0, 1, 4, 6, 8}));
+}
+
+TEST_F(SettingsTest, ScreenModeOnlyOneMeansFullScreen) {
+  const struct { const char* value; int windowed; } cases[] = {{"1", 0}, {"0", 1}, {"2", 1}, {"abc", 1}};
+  for (const auto& c : cases) {
+    writeConfigFile(GameString::fromUtf8(std::string("[Config]\nスクリーンモード=") + c.value + "\n").c_str());
+    readConfig();
+    EXPECT_EQ(gSettings.windowed, c.windowed) << c.value;
+  }
+}
+
+TEST_F(SettingsTest, JunkLinesAndStrayBytesKeepTheDefaults) {
+  std::string junk = "garbage\r\n=\r\n[Config\r\n\xFF\xFE\x81\r\n[Config]\r\n";
+  junk += std::string(5000, 'x') + "\r\n";
+  junk += GameString::fromUtf8("BGMボリューム=  55 \r\n").c_str();
+  writeConfigFile(junk);
+  readConfig();
+  EXPECT_EQ(gSettings.volume, 55);
+  EXPECT_EQ(gInput.buttons.ok, 1);
+}
+
+TEST_F(SettingsTest, WriterReplacesKeysAndKeepsOtherLines) {
+  writeConfigFile(GameString::fromUtf8("; my notes\r\n[Other]\r\nfoo=bar\r\n[Config]\r\nBGMボリューム=10\r\n").c_str());
+  gSettings.volume = 70;
+  gSettings.windowed = 0;
+  ASSERT_EQ(writeConfig(), 1);
+  std::string out = readConfigFile();
+  EXPECT_NE(out.find("; my notes"), std::string::npos);
+  EXPECT_NE(out.find("foo=bar"), std::string::npos);
+  std::string sj = GameString::fromUtf8("BGMボリューム=70").c_str();
+  EXPECT_NE(out.find(sj), std::string::npos);
+  EXPECT_EQ(out.find(GameString::fromUtf8("BGMボリューム=10").c_str()), std::string::npos);
+  gSettings.reset();
+  readConfig();
+  EXPECT_EQ(gSettings.volume, 70);
+  EXPECT_EQ(gSettings.windowed, 0);
+}
+
+TEST_F(SettingsTest, HandEditedUtf8FileIsReadAndKeptAsUtf8) {
+  writeConfigFile("[Config]\nBGMボリューム=33\nジャンプ=5\n");
+  readConfig();
+  EXPECT_EQ(gSettings.volume, 33);
+  EXPECT_EQ(gInput.buttons.jump, 5);
+  ASSERT_EQ(writeConfig(), 1);
+  std::string out = readConfigFile();
+  EXPECT_TRUE(text::isValidUtf8(out));
+  EXPECT_NE(out.find("ジャンプ=5"), std::string::npos);
+}
+
+TEST_F(SettingsTest, UnwritableConfigIsReportedAsFailure) {
+  fs::remove_all(dir_ / "save");
+  EXPECT_EQ(writeConfig(), 0);
+}
+
+TEST_F(SettingsTest, DebugStartReadsTheHeroAndForcesTheDebugRules) {
+  resetNewGame();
+  std::ofstream(dir_ / "debug.ini", std::ios::binary)
+      << GameString::fromUtf8(
+             "[DebugUse]\ndebug.iniを使用するか=1\n[MapData]\nマップファイル=Practice_2-1\nX座標=4\nY座標=9\n"
+             "[PlayerData]\nレベル=7\nマジックポイント=90\n全アイテムON=1\n")
+             .c_str();
+  ASSERT_EQ(readDebugSettings(), 1);
+  EXPECT_EQ(gMap.mapName, "Practice_2-1");
+  EXPECT_EQ(gDebug.startColumn, 4);
+  EXPECT_EQ(gDebug.startRow, 9);
+  EXPECT_EQ(gPlayer.level, 7);
+  EXPECT_EQ(gPlayer.maxLife, 0) << "an omitted key reads as 0";
+  EXPECT_EQ(gPlayer.maxMagic, 90);
+  EXPECT_EQ(gPlayer.items[itemFlagIndex(kItemMagicPotion)], 1) << "全アイテムON";
+  EXPECT_EQ(gPlayer.items[itemFlagIndex(kItemJumpUp)], 0) << "ジャンプアップON omitted: off again";
+  EXPECT_EQ(gPlayer.items[itemFlagIndex(kItemDoubleJump)], 0);
+  EXPECT_EQ(gPlayer.items[itemFlagIndex(kItemAirDash)], 0);
+  EXPECT_EQ(gPlayer.items[itemFlagIndex(kItemDash)], 1) << "dash always";
+  EXPECT_EQ(gPlayer.items[itemFlagIndex(kItemMagicSword)], 1) << "magic sword always";
+  EXPECT_EQ(gProgress.bossFlags[0], 1);
+  EXPECT_EQ(gApp.saveSlot, -1);
+  EXPECT_EQ(gApp.scene, kSceneField);
+}
+
+TEST_F(SettingsTest, DebugFileSwitchedOffChangesNothing) {
+  resetNewGame();
+  gApp.scene = kSceneTitle;
+  std::ofstream(dir_ / "debug.ini", std::ios::binary)
+      << GameString::fromUtf8("[DebugUse]\ndebug.iniを使用するか=0\n[PlayerData]\nレベル=9\n").c_str();
+  EXPECT_EQ(readDebugSettings(), 0);
+  EXPECT_EQ(gPlayer.level, 1);
+  EXPECT_EQ(gApp.scene, kSceneTitle);
+}
+
+TEST(MapNames, PathsAreNotMapNames) {
+  EXPECT_TRUE(isSafeMapName(GameString("Practice_1-1")));
+  EXPECT_TRUE(isSafeMapName(GameString("\x83\x5C" "_1-1")));  // ソ: 0x5C as a second byte
+  EXPECT_FALSE(isSafeMapName(GameString("../save/x")));
+  EXPECT_FALSE(isSafeMapName(GameString("a\\b_1-1")));
+  EXPECT_FALSE(isSafeMapName(GameString("/etc/passwd")));
+  EXPECT_FALSE(isSafeMapName(GameString("")));
+}
+
+}  // namespace
