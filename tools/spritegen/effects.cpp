@@ -21,7 +21,7 @@ const Colour kShotGlow[5] = {rgb(255, 170, 50), rgb(90, 240, 110), rgb(70, 190, 
 // couple of sparks, fading over 8 frames.
 Image muzzle(int type, int f) {
   Image c = black(40, 40);
-  double t = f / 7.0, k = 1 - t;
+  double t = f / 8.0, k = 1 - t;
   Colour g = kShotGlow[type];
   glow(c, 20, 20, 6 + 8 * ease(t), g, 1.6 * k);
   glow(c, 20, 20, 4 + 3 * k, kWhite, 1.2 * k * k);
@@ -35,7 +35,7 @@ Image muzzle(int type, int f) {
 
 Image chargeMuzzle(int f) {
   Image c = black(80, 80);
-  double t = f / 11.0, k = 1 - t;
+  double t = f / 12.0, k = 1 - t;
   glow(c, 40, 40, 14 + 20 * ease(t), rgb(255, 220, 120), 1.4 * k);
   glow(c, 40, 40, 10 * k + 2, kWhite, 1.3 * k);
   ring(c, 40, 40, 6 + 30 * ease(t), 3 * k + 1, rgb(255, 200, 80), 1.2 * k);
@@ -54,9 +54,14 @@ Image chargeShot(int level, int f) {
   static const Colour kCol[3] = {rgb(255, 190, 60), rgb(80, 200, 255), rgb(255, 80, 200)};
   Colour g = kCol[level];
   double r = 12 + level * 3 + (f % 2) * 1.5;
-  for (int k = 0; k < 3; ++k) {
-    double y = 32 + (k - 1) * (4 + level) * std::sin(f * 1.6 + k);
-    streak(c, 96, y, 10 - level * 4, y, r * (0.6 - k * 0.1), g, 0.9, false);
+  // A tapering comet tail: wide and bright at the orb, thin and dim far behind.
+  for (int x = 0; x < 96; ++x) {
+    double u = x / 96.0;  // 0 far end .. 1 at the orb
+    double half = r * (0.6 + 0.9 * u);
+    for (int y = 0; y < 64; ++y) {
+      double d = std::fabs(y + 0.5 - 32 - std::sin(x * 0.25 - f * 1.6) * (1 + level) * (1 - u)) / half;
+      if (d < 1) addLight(c, x, y, g, (0.3 + 1.0 * u) * (1 - d * d) + (d < 0.3 ? 0.4 * u : 0));
+    }
   }
   streak(c, 100, 32, 30, 32, r * 0.35, kWhite, 0.8, false);
   glow(c, 96, 32, r + 8, g, 1.6, 1.2);
@@ -93,7 +98,7 @@ Image chargeSparkle(int size, int f, bool strong) {
 
 Image doubleJump(int f) {
   Image c = black(96, 16);
-  double t = f / 7.0, k = 1 - t;
+  double t = f / 8.0, k = 1 - t;
   double rx = 14 + 32 * ease(t), ry = 3 + 3 * ease(t);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 96; ++x) {
@@ -107,7 +112,7 @@ Image doubleJump(int f) {
 
 Image bulletChange(int f) {
   Image c = black(40, 40);
-  double t = f / 15.0, k = 1 - t;
+  double t = f / 16.0, k = 1 - t;
   ring(c, 20, 20, 4 + 14 * ease(t), 2.5, rgb(255, 230, 120), 1.2 * k);
   glow(c, 20, 20, 16 * k + 2, rgb(255, 250, 200), 0.8 * k);
   for (int s = 0; s < 4; ++s) {
@@ -121,12 +126,12 @@ Image bulletChange(int f) {
 // A hit spark: rays from the centre of the given colours.
 Image spark(int size, int f, int frames, Colour g, int rays, uint32_t seed, double reach) {
   Image c = black(size, size);
-  double cx = size / 2.0, t = f / double(frames - 1), k = 1 - t;
+  double cx = size / 2.0, t = f / double(frames), k = 1 - t;
   Rng rng(seed);
   glow(c, cx, cx, size * (0.15 + 0.2 * ease(t)), g, 1.5 * k);
   glow(c, cx, cx, size * 0.15 * k + 1, kWhite, 1.4 * k);
   for (int r = 0; r < rays; ++r) {
-    double a = rng.unit() * 2 * kPi, len = (0.5 + 0.5 * rng.unit()) * reach * size / 2;
+    double a = (r + 0.6 * rng.unit()) * 2 * kPi / rays, len = (0.5 + 0.5 * rng.unit()) * reach * size / 2;
     double r0 = len * ease(t) * 0.6, r1 = len * (0.4 + 0.6 * ease(t));
     streak(c, cx + std::cos(a) * r0, cx + std::sin(a) * r0, cx + std::cos(a) * r1, cx + std::sin(a) * r1,
            std::max(1.0, size / 24.0) * (1 + k), g, 1.3 * k);
@@ -136,7 +141,7 @@ Image spark(int size, int f, int frames, Colour g, int rays, uint32_t seed, doub
 
 Image swordHit(int f) {
   Image c = black(80, 80);
-  double t = f / 7.0, k = 1 - t;
+  double t = f / 8.0, k = 1 - t;
   double len = 10 + 34 * ease(std::min(1.0, t * 2));
   streak(c, 40 - len, 40 + len * 0.35, 40 + len, 40 - len * 0.35, 3.5 * k + 1, rgb(140, 230, 255), 1.6 * k);
   streak(c, 40 - len, 40 + len * 0.35, 40 + len, 40 - len * 0.35, 1.4 * k + 0.5, kWhite, 1.5 * k);
@@ -147,7 +152,7 @@ Image swordHit(int f) {
 
 Image explosion(int f) {
   Image c = black(80, 80);
-  double t = f / 23.0, k = 1 - t;
+  double t = f / 24.0, k = 1 - t;
   Rng rng(77);
   // Puffs of fire rolling outward, yellow at first, red then dim smoke.
   for (int p = 0; p < 9; ++p) {
@@ -163,7 +168,7 @@ Image explosion(int f) {
 
 Image blastHit(int f) {
   Image c = black(80, 80);
-  double t = f / 15.0, k = 1 - t;
+  double t = f / 16.0, k = 1 - t;
   glow(c, 40, 40, 12 + 26 * ease(t), rgb(255, 110, 40), 1.5 * k, 0.9);
   glow(c, 40, 40, 10 * k + 3, rgb(255, 240, 160), 1.4 * k);
   ring(c, 40, 40, 8 + 28 * ease(t), 3 * k + 1, rgb(255, 200, 90), 1.3 * k);
@@ -177,7 +182,7 @@ Image blastHit(int f) {
 
 Image blockBreak(int f) {
   Image c = black(48, 48);
-  double t = f / 15.0, k = 1 - t;
+  double t = f / 16.0, k = 1 - t;
   Rng rng(31);
   glow(c, 24, 24, 10 * k + 2, rgb(255, 230, 180), 0.8 * k);
   for (int p = 0; p < 10; ++p) {
@@ -192,7 +197,7 @@ Image blockBreak(int f) {
 
 Image blockCreate(int f) {
   Image c = black(64, 64);
-  double t = f / 15.0, k = 1 - t;
+  double t = f / 16.0, k = 1 - t;
   double h = 6 + 10 * ease(t);
   Colour g = rgb(120, 220, 255);
   streak(c, 32 - h, 32 - h, 32 + h, 32 - h, 1.6, g, 1.2 * k, false);
