@@ -3,3 +3,9 @@
 
 // Once per field frame, after the drops and before the hero is drawn.
 void shotsAndHits();
+
+// Player shot s against the walls and the enemies; 1 when the shot ends.
+int shotHitsEnemies(int s);
+// The blast shot's explosion at (x, y): enemies in its square and, with the break power,
+// breakable walls.
+void blastExplosion(int x, int y);

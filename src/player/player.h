@@ -111,10 +111,40 @@ void fireShot(int type);
 void setPlayerAnimation(int state);
 void drawPlayer();
 
-// Game over.
+// Game over: the hero bursts into stars, the game-over picture shows, decide returns to the
+// title.
+struct GameOverStar {
+  double x, y, vx, vy;  // screen pixels
+  int32_t cell;         // 0..5 of the star sheet
+  int32_t tick;
+  int32_t active;
+};
+constexpr int kGameOverStars = 320;
+
+struct GameOverState {
+  int32_t frame;  // frames since the start, 0 at the start
+  GameOverStar stars[kGameOverStars];
+  int picture = -1;  // the game-over picture, -1 when not loaded
+  void reset();
+};
+extern GameOverState gGameOver;
+
 void startGameOver();
 void drawGameOver();
 
 // Shot-change window (the field frame opens it when openShotChange is 1).
+struct ShotChangeWindowState {
+  int32_t cursorX, cursorY;  // screen pixels
+  int32_t selected;          // shot type under the cursor
+  int32_t stepX, stepY;      // glide per frame
+  int32_t stepCount;
+  int32_t targetX, targetY;
+  int32_t moving;            // 1 while the cursor glides
+  int32_t directionLatch;    // 1 while any direction is held
+  int frozen = -1;           // the field picture behind the window, -1 none
+  void reset();
+};
+extern ShotChangeWindowState gShotChangeWindow;
+
 void openShotChangeWindow();
 void shotChangeWindowFrame();
