@@ -24,10 +24,9 @@ struct FieldState {
   // Tile overlay animation (cube over recovery/return/save tiles).
   int overlayFrame, overlayTick, bobOffset, bobStep, bobCount;
   int bannerCounter;         // -1 idle
-  int transitionSkip;        // set by a key switch press: no menu or event this frame
   int bossSequenceRunning;   // a boss defeat sequence is playing
   void reset();
-  void resetOverlay();
+  void resetOverlay();  // frame and tick 0, offset 0, step +1, count 0
 };
 extern FieldState gField;
 
@@ -37,3 +36,12 @@ void fieldFrame();
 void placeCamera();
 // Recovery point: white flash, full life and magic.
 void recoverAtPoint();
+
+// The background picture scrolls at half the camera's speed and wraps: the pieces to draw
+// (source rectangle and screen position). Returns 4, or 2 when it scrolls horizontally only.
+struct BackgroundPiece {
+  int srcX, srcY, w, h;
+  int x, y;
+};
+int backgroundPieces(int camX, int camY, bool horizontalOnly, BackgroundPiece* out);
+void drawBackground();

@@ -38,6 +38,7 @@ enum MapFlag : int {
 };
 
 struct MapState {
+  MapState();
   GameString mapName;  // current MapName, e.g. "Practice_1-1"
 
   TreasureBox boxes[kMaxBoxes];
@@ -52,12 +53,13 @@ struct MapState {
   int32_t flags[8];
   int enemySet;
 
-  // Asset names in effect (a cache: unchanged names reload nothing).
+  // Asset names in effect (a cache: unchanged names reload nothing). The music name in effect
+  // is gSound.currentMusicName.
   GameString chipName, backgroundName;
-  int chipCells[kTileChipCells];
+  int chipCells[kTileChipCells];  // -1 none
   int background;  // -1 none
 
-  void reset();  // new-game state: everything empty, names cleared, background none
+  void reset();  // new-game state: everything empty, names cleared, pictures released
 };
 extern MapState gMap;
 

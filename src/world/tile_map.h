@@ -35,7 +35,12 @@ struct TileMapState {
 };
 extern TileMapState gTiles;
 
+// Cell of the stored grid; the caller keeps column in 0..77 and row in 0..47.
 inline int32_t& tileAt(int column, int row) { return gTiles.tiles[column * kMapRows + row]; }
+// Attribute of a tile number; numbers outside 0..255 have none.
+inline int tileNumberAttribute(int32_t tile) {
+  return (tile >= 0 && tile < 256) ? gTiles.attributes[tile] : 0;
+}
 // Attribute of the tile under pixel (x, y); 0 outside 0..2431 x 0..1503.
 int tileAttributeAt(int x, int y);
 // Attribute of a tile cell (0 outside the stored grid).
@@ -140,6 +145,9 @@ void revealHiddenTiles();
 // Crumbling floor: a free vanishing-block slot makes the tile 1 and empties it 50 frames later
 // (with the block-break effect and sound). Returns 0 when the pool is full.
 int startVanishingBlock(int column, int row, int frames = 50);
+// Takes a vanishing-block record only (block builders draw their own effect and set the tile).
+// Returns the slot or -1 when all 32 are in use.
+int addVanishingBlock(int column, int row, int frames);
 // Once per field frame, before the tiles are drawn.
 void updateVanishingBlocks();
 

@@ -1,0 +1,290 @@
+// The field scene: one frame of play. The order of the steps is what the player sees (what is
+// drawn over what) and which state each step finds, so it is kept exactly.
+#include "world/field.h"
+
+#include "app/app_state.h"
+#include "app/images.h"
+#include "app/transition.h"
+#include "enemies/combat.h"
+#include "enemies/enemy.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "player/player.h"
+#include "world/areas.h"
+#include "world/drops.h"
+#include "world/hud.h"
+#include "world/lifts.h"
+#include "world/map.h"
+#include "world/tile_map.h"
+
+FieldState gField;
+
+void FieldState::reset() {
+  camera = Camera{};
+  resetOverlay();
+  bannerCounter = -1;
+  bossSequenceRunning = 0;
+}
+
+void FieldState::resetOverlay() {
+  overlayFrame = 0;
+  overlayTick = 0;
+  bobOffset = 0;
+  bobStep = 1;
+  bobCount = 0;
+}
+
+namespace {
+
+uint32_t white() { return plat::makeColour(255, 255, 255); }
+
+void fillWhite() {
+  plat::setBlendMode(plat::kBlendNone, 0);
+  plat::drawRect(0, 0, plat::kScreenW, plat::kScreenH, white(), true);
+}
+
+// ---- Drawing the map -------------------------------------------------------------------
+
+void drawTiles() {
+  const Camera& cam = gField.camera;
+  int tx = cam.camX / 32, ty = cam.camY / 32;
+  int ox = cam.camX % 32, oy = cam.camY % 32;
+  for (int r = 0; r < 16; ++r) {
+    int row = ty + r;
+    if (row < 0 || row >= kMapRows) continue;
+    for (int c = 0; c < 21; ++c) {
+      int column = tx + c;
+      if (column < 0 || column >= kMapColumns) continue;
+      int32_t n = tileAt(column, row);
+      if (n <= 0 || n >= kTileChipCells) continue;
+      int sx = 32 * c - ox, sy = 32 * r - oy;
+      plat::drawImage(sx, sy, gMap.chipCells[n], true);
+      int attr = tileNumberAttribute(n);
+      if (attr >= 3 && attr <= 5) {
+        // Recovery, return and save tiles carry a bobbing cube.
+        plat::setBlendMode(plat::kBlendAlpha, 160);
+        plat::drawImage(sx, sy + gField.bobOffset,
+                        gImages.cells[kImgCube][(attr - 3) * 6 + gField.overlayFrame], true);
+        plat::setBlendMode(plat::kBlendNone, 0);
+      }
+    }
+  }
+}
+
+void advanceOverlay() {
+  FieldState& f = gField;
+  if (++f.overlayTick > 5) {
+    f.overlayTick = 0;
+    if (++f.overlayFrame > 5) f.overlayFrame = 0;
+    f.bobOffset += f.bobStep;
+    if (++f.bobCount > 8) {
+      f.bobCount = 0;
+      f.bobStep = -f.bobStep;
+    }
+  }
+}
+
+// Whether a box or switch cell lies on screen and is not buried under a wall.
+bool objectShown(int x, int y, int tx, int ty) {
+  return x >= tx && x <= tx + 20 && y >= ty && y <= ty + 14 && tileCellAttribute(x, y) < 11;
+}
+
+void drawBoxesAndSwitches() {
+  const Camera& cam = gField.camera;
+  int tx = cam.camX / 32, ty = cam.camY / 32;
+  int ox = cam.camX % 32, oy = cam.camY % 32;
+  if (gMap.boxCount > 0) {
+    for (const TreasureBox& b : gMap.boxes) {
+      if (b.x == 0 || b.y == 0 || !objectShown(b.x, b.y, tx, ty)) continue;
+      plat::drawImage(32 * (b.x - tx) - ox, 32 * (b.y - ty) - oy,
+                      gImages.cells[kImgItemBox][b.closed ? 0 : 3], true);
+    }
+  }
+  for (int j = 0; j < 4; ++j) {
+    const KeySwitch& k = gMap.switches[j];
+    if (!k.active || !objectShown(k.x, k.y, tx, ty)) continue;
+    plat::drawImage(32 * (k.x - tx) - ox, 32 * (k.y - ty) - oy, gImages.cells[kImgItemIcon][44 + j], true);
+  }
+}
+
+// Only a circle of light around the hero stays visible.
+void drawDarkness() {
+  const Camera& cam = gField.camera;
+  int mx = gPlayer.px - cam.camX - 208;
+  int my = gPlayer.py - cam.camY - 208;
+  plat::setBlendMode(plat::kBlendSub, 236);
+  plat::drawImage(mx, my, gImages.cells[kImgMaskCandle][0], false);
+  if (mx > 0) plat::drawRect(0, 0, mx, 480, white(), true);
+  if (mx < 160) plat::drawRect(mx + 480, 0, 640, 480, white(), true);
+  if (my > 0) plat::drawRect(0, 0, 640, my, white(), true);
+  if (my < 0) plat::drawRect(0, my + 480, 640, 480, white(), true);
+  plat::setBlendMode(plat::kBlendNone, 0);
+}
+
+void drawAreaBanner() {
+  if (gField.bannerCounter < 0) return;
+  int counter = ++gField.bannerCounter;
+  plat::setBlendMode(plat::kBlendAlpha, bannerAlpha(counter));
+  plat::drawImage(624 - gArea.bannerWidth, 442, gArea.banner, true);
+  plat::setBlendMode(plat::kBlendNone, 0);
+  if (counter >= 319) gField.bannerCounter = -1;
+}
+
+// ---- Places for the windows and scripts that open from the field ------------------------
+
+// Treasure boxes the hero walks into open here (box opening and its message).
+void openTreasureBoxes() {}
+
+// The status menu, or the world map when that was the screen left last.
+void openFieldMenu() {}
+
+// ---- Field events ------------------------------------------------------------------------
+
+void clearEvent() { gPlayer.fieldEvent = kEventNone; }
+
+// 1: the message script of this place (style 0).
+void onMessageSpot() { clearEvent(); }
+// 2: recovery point.
+void onRecoveryPoint() { recoverAtPoint(); }
+// 3: return point: ask whether to go back to the surface.
+void onReturnPoint() { clearEvent(); }
+// 4: back to the surface without asking (the return crystal).
+void onReturnCrystal() { clearEvent(); }
+// 5: shop.
+void onShop() { clearEvent(); }
+// 6: move script (a door or passage).
+void onMoveScript() { clearEvent(); }
+// 7: home.
+void onHome() { clearEvent(); }
+// 8: save point: a recovery point, then the save dialog.
+void onSavePoint() {
+  recoverAtPoint();
+  clearEvent();
+}
+// 9: locked door: a key opens it as a move script; without one the door says so.
+void onLockedDoor() {
+  if (gPlayer.keys <= 0) {
+    // Message "扉には鍵がかかっています。" (style 2).
+    clearEvent();
+    return;
+  }
+  --gPlayer.keys;
+  onMoveScript();
+}
+
+using FieldEventHandler = void (*)();
+struct FieldEventEntry {
+  int event;
+  FieldEventHandler handler;
+};
+constexpr FieldEventEntry kFieldEvents[] = {
+  {kEventMessage, onMessageSpot},
+  {kEventRecovery, onRecoveryPoint},
+  {kEventReturnPoint, onReturnPoint},
+  {kEventReturnCrystal, onReturnCrystal},
+  {kEventShop, onShop},
+  {kEventMove, onMoveScript},
+  {kEventHome, onHome},
+  {kEventSavePoint, onSavePoint},
+  {kEventLockedDoor, onLockedDoor},
+};
+
+void dispatchFieldEvent() {
+  int event = gPlayer.fieldEvent;
+  if (event == kEventNone) return;
+  for (const FieldEventEntry& e : kFieldEvents) {
+    if (e.event == event) {
+      e.handler();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void placeCamera() {
+  Camera& cam = gField.camera;
+  cam.camX = gPlayer.px - 288;
+  cam.camY = gPlayer.py - 208;
+  if (cam.camX < 0) cam.camX = 0;
+  if (cam.camX > kFieldWidth - plat::kScreenW) cam.camX = kFieldWidth - plat::kScreenW;
+  if (cam.camY < 0) cam.camY = 0;
+  if (cam.camY > kFieldHeight - plat::kScreenH) cam.camY = kFieldHeight - plat::kScreenH;
+}
+
+int backgroundPieces(int camX, int camY, bool horizontalOnly, BackgroundPiece* out) {
+  int u = (camX / 2) % 640;
+  int v = (camY / 2) % 480;
+  if (u < 0) u += 640;
+  if (v < 0) v += 480;
+  if (horizontalOnly) {
+    out[0] = {u, 0, 640 - u, 480, 0, 0};
+    out[1] = {0, 0, u, 480, 640 - u, 0};
+    return 2;
+  }
+  out[0] = {u, v, 640 - u, 480 - v, 0, 0};
+  out[1] = {0, v, u, 480 - v, 640 - u, 0};
+  out[2] = {u, 0, 640 - u, v, 0, 480 - v};
+  out[3] = {0, 0, u, v, 640 - u, 480 - v};
+  return 4;
+}
+
+void drawBackground() {
+  if (gMap.background < 0) return;
+  BackgroundPiece pieces[4];
+  int n = backgroundPieces(gField.camera.camX, gField.camera.camY, mapFlag(kFlagHorizontalBackground), pieces);
+  for (int i = 0; i < n; ++i) {
+    const BackgroundPiece& p = pieces[i];
+    if (p.w <= 0 || p.h <= 0) continue;
+    plat::drawImagePart(p.x, p.y, p.srcX, p.srcY, p.w, p.h, gMap.background, false);
+  }
+}
+
+void recoverAtPoint() {
+  playSe(kSeRecovery);
+  gHud.enemyBarFrames = 0;
+  // A quick fade to white ...
+  captureWholeScreen(gApp.oldScreen);
+  captureWholeScreen(gApp.messageBackdrop);
+  fillWhite();
+  captureWholeScreen(gApp.newScreen);
+  runTransition(kTransitionQuick);
+  gPlayer.life = gPlayer.maxLife;
+  gPlayer.magic = gPlayer.maxMagic;
+  // ... and back to the saved picture.
+  plat::setBlendMode(plat::kBlendNone, 0);
+  plat::drawImage(0, 0, gApp.messageBackdrop, false);
+  captureWholeScreen(gApp.newScreen);
+  fillWhite();
+  captureWholeScreen(gApp.oldScreen);
+  runTransition(kTransitionQuick);
+  remakeScreenImage(gApp.messageBackdrop);
+  gPlayer.fieldEvent = kEventNone;
+}
+
+void fieldFrame() {
+  updatePlayer();                          // 2 (may load another map)
+  placeCamera();                           // 3
+  drawBackground();                        // 4
+  updateVanishingBlocks();                 // 5
+  drawTiles();                             // 6
+  advanceOverlay();                        // 7
+  drawBoxesAndSwitches();                  // 8, 9
+  gHud.layout = 0;                         // 10
+  spawnRandomEnemies(gField.camera.camX);  // 11
+  updateLifts();                           // 12
+  updateEnemies();                         // 13
+  updateDrops();                           // 14
+  shotsAndHits();                          // 15
+  drawPlayer();                            // 16 (sets the field event on Up)
+  if (mapFlag(kFlagDarkness) || gPlayer.ailment == kAilmentDarkness) drawDarkness();  // 17
+  drawHud();                               // 18
+  updateEffects();                         // 19
+  drawAreaBanner();                        // 20
+  openTreasureBoxes();                     // 21
+  updateKeySwitches();                     // 22
+  if (gInput.state.status && !gApp.transitionHold && !gPlayer.gameOver) openFieldMenu();  // 23
+  if (gPlayer.openShotChange) openShotChangeWindow();                                      // 24
+  if (!gApp.transitionHold && !gField.bossSequenceRunning) dispatchFieldEvent();           // 25
+}

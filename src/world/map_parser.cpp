@@ -1,0 +1,118 @@
+#include "world/map_parser.h"
+
+#include <cstring>
+
+namespace {
+
+// Little-endian int32 reader over a byte range that never reads past its end.
+class Reader {
+ public:
+  Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+  bool readInt(int32_t& out) {
+    if (size_ - pos_ < 4) return false;
+    const uint8_t* p = data_ + pos_;
+    uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    out = static_cast<int32_t>(v);
+    pos_ += 4;
+    return true;
+  }
+
+  // A counted name: int32 n, then n characters and a terminator.
+  bool readName(char (&out)[kMaxAssetNameLength + 1], int32_t& length, const char** error) {
+    if (!readInt(length)) return fail(error, "file ends inside a name length");
+    if (length < 0 || length > kMaxAssetNameLength) return fail(error, "name length out of range");
+    if (size_ - pos_ < size_t(length) + 1) return fail(error, "name runs past the end of the file");
+    std::memcpy(out, data_ + pos_, size_t(length));
+    out[length] = '\0';
+    pos_ += size_t(length) + 1;
+    // A name ends at its first zero byte, whatever its length field says.
+    length = static_cast<int32_t>(strnlen(out, size_t(length)));
+    return true;
+  }
+
+  bool skip(size_t n) {
+    if (size_ - pos_ < n) return false;
+    pos_ += n;
+    return true;
+  }
+
+  static bool fail(const char** error, const char* reason) {
+    if (error) *error = reason;
+    return false;
+  }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+};
+
+bool inGrid(int32_t x, int32_t y) { return x >= 0 && x < kMapColumns && y >= 0 && y < kMapRows; }
+
+bool readPlacements(Reader& r, int32_t& count, int limit, MapPlacement* out, int valueLimit,
+                    const char* what, const char** error) {
+  if (!r.readInt(count)) return Reader::fail(error, "file ends inside a count");
+  if (count < 0 || count > limit) return Reader::fail(error, what);
+  for (int i = 0; i < count; ++i) {
+    MapPlacement& p = out[i];
+    if (!r.readInt(p.x) || !r.readInt(p.y) || !r.readInt(p.value)) {
+      return Reader::fail(error, "file ends inside a placement");
+    }
+    if (!inGrid(p.x, p.y)) return Reader::fail(error, "placement outside the map");
+    if (p.value < 0 || p.value >= valueLimit) return Reader::fail(error, "placement value out of range");
+  }
+  return true;
+}
+
+}  // namespace
+
+int parseMapFile(const uint8_t* data, size_t size, ParsedMap& out, const char** error) {
+  if (error) *error = "";
+  if (!data) size = 0;
+  Reader r(data, size);
+  if (!r.readInt(out.header)) return Reader::fail(error, "file ends inside the header");
+  if (!r.readName(out.chipName, out.chipLength, error)) return 0;
+  if (!r.readName(out.backgroundName, out.backgroundLength, error)) return 0;
+  if (!r.readName(out.musicName, out.musicLength, error)) return 0;
+
+  // Tiles come row by row in the file and are kept column by column.
+  for (int y = 0; y < kMapRows; ++y) {
+    for (int x = 0; x < kMapColumns; ++x) {
+      if (!r.readInt(out.tiles[x * kMapRows + y])) return Reader::fail(error, "file ends inside the tiles");
+    }
+  }
+  for (int32_t& a : out.attributes) {
+    if (!r.readInt(a)) return Reader::fail(error, "file ends inside the attribute table");
+  }
+  if (!readPlacements(r, out.enemyCount, kMaxMapEnemies, out.enemies, kEnemyKindSlots,
+                      "enemy count out of range 0..128", error)) {
+    return 0;
+  }
+  for (int32_t& s : out.spawnSlots) {
+    if (!r.readInt(s)) return Reader::fail(error, "file ends inside the spawn slots");
+  }
+  if (!r.readInt(out.enemySet)) return Reader::fail(error, "file ends inside the enemy set");
+  if (!readPlacements(r, out.boxCount, kMaxBoxes, out.boxes, kBoxContents,
+                      "box count out of range 0..16", error)) {
+    return 0;
+  }
+  for (KeySwitch& k : out.switches) {
+    int32_t active = 0;
+    if (!r.readInt(active) || !r.readInt(k.x) || !r.readInt(k.y)) {
+      return Reader::fail(error, "file ends inside the key switches");
+    }
+    k.active = active == 1 ? 1 : 0;
+    if (k.active && !inGrid(k.x, k.y)) return Reader::fail(error, "key switch outside the map");
+  }
+  if (!readPlacements(r, out.liftCount, kMaxLifts, out.lifts, kLiftKinds,
+                      "lift count out of range 0..64", error)) {
+    return 0;
+  }
+  for (int32_t& f : out.flags) {
+    int32_t v = 0;
+    if (!r.readInt(v)) return Reader::fail(error, "file ends inside the map flags");
+    f = v == 1 ? 1 : 0;
+  }
+  return 1;
+}
