@@ -39,26 +39,22 @@ Image gatling(int f, bool big) {
   return c;
 }
 
+// A spinning wind shuriken: four curled green blades round a bright eye.
 Image storm(int f, bool big) {
-  Image leaf(24, 24);
-  double r = big ? 7.0 : 5.0;
+  Image c(24, 24);
+  double r = big ? 8.0 : 5.5;
   Colour body = rgb(110, 230, 120);
-  // A crescent blade: a disc with a bite taken out of it.
-  leaf.fillCircle(kC, kC, r, body);
-  Image bite(24, 24);
-  bite.fillCircle(kC - r * 0.55, kC - r * 0.35, r * 0.85, kWhite);
-  for (size_t i = 0; i < leaf.px.size(); ++i)
-    if (bite.px[i] != kKey) leaf.px[i] = kKey;
-  Image hi(24, 24);
-  hi.fillCircle(kC + r * 0.25, kC + r * 0.2, r * 0.45, kWhite);
-  for (size_t i = 0; i < leaf.px.size(); ++i)
-    if (leaf.px[i] != kKey && hi.px[i] != kKey) leaf.px[i] = shade(body, 0.6);
-  Image out = rotated(leaf, f * 2.1);
-  // Little wind streaks trail behind.
-  out.line(int(kC - r - 2), int(kC - 2), int(kC - r + 2), int(kC - 2), rgb(200, 255, 210));
-  out.line(int(kC - r - 4), int(kC + 3), int(kC - r), int(kC + 3), rgb(200, 255, 210));
-  out.outline(rgb(20, 90, 50));
-  return out;
+  for (int k = 0; k < 4; ++k) {
+    double a = k * kPi / 2 + f * kPi / 6;
+    double mx = kC + std::cos(a + 0.5) * r * 0.6, my = kC + std::sin(a + 0.5) * r * 0.6;
+    double tx = kC + std::cos(a + 1.0) * r, ty = kC + std::sin(a + 1.0) * r;
+    taper(c, kC, kC, mx, my, r * 0.34, r * 0.26, body);
+    taper(c, mx, my, tx, ty, r * 0.26, 0.5, body);
+  }
+  shadeLayer(c, tones(body), 1);
+  c.fillCircle(kC, kC, r * 0.3, rgb(230, 255, 230));
+  c.outline(rgb(20, 90, 50));
+  return c;
 }
 
 Image wave(int f, bool big) {
