@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSSE3__)
+#include <immintrin.h>
+#endif
+
 namespace comp {
 
 namespace {
@@ -37,10 +41,67 @@ inline uint32_t blendOne(uint32_t d, uint32_t s, uint32_t a) {
   return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
-// Blends a row of image pixels onto the canvas. Branch-free so GCC vectorises it.
+#if defined(__SSSE3__)
+// Four pixels at once: channels widened to 16 bits, where every product and the rounded
+// division by 255 fit (255 * 255 + 255 < 65536).
+inline __m128i div255x16(__m128i x) {
+  const __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+template <int M>
+inline __m128i blendHalf(__m128i s, __m128i d, __m128i a) {
+  if constexpr (M == kNone || M == kAlpha) {
+    const __m128i na = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return div255x16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, na)));
+  } else if constexpr (M == kAdd) {
+    return _mm_add_epi16(d, div255x16(_mm_mullo_epi16(s, a)));  // saturated by the pack
+  } else {
+    return _mm_subs_epu16(d, div255x16(_mm_mullo_epi16(s, a)));
+  }
+}
+
+template <int M, bool Transparent>
+inline __m128i blend4(__m128i s, __m128i d, __m128i p) {
+  __m128i a = _mm_srli_epi32(s, 24);
+  if constexpr (!Transparent) {
+    const __m128i keyed = _mm_cmpeq_epi32(s, _mm_set1_epi32(static_cast<int>(kKeyedGreen)));
+    a = _mm_or_si128(a, _mm_and_si128(keyed, _mm_set1_epi32(255)));
+  }
+  if constexpr (M != kNone) a = div255x16(_mm_mullo_epi16(a, p));
+  const __m128i z = _mm_setzero_si128();
+  const __m128i aLo = _mm_shuffle_epi8(a, _mm_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1));
+  const __m128i aHi = _mm_shuffle_epi8(a, _mm_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1));
+  const __m128i lo = blendHalf<M>(_mm_unpacklo_epi8(s, z), _mm_unpacklo_epi8(d, z), aLo);
+  const __m128i hi = blendHalf<M>(_mm_unpackhi_epi8(s, z), _mm_unpackhi_epi8(d, z), aHi);
+  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+#endif
+
+// Blends a row of image pixels onto the canvas.
 template <int M, bool Transparent>
 void blendRowT(uint32_t* __restrict dst, const uint32_t* __restrict src, int n, uint32_t p) {
-  for (int i = 0; i < n; ++i) {
+  int i = 0;
+#if defined(__SSSE3__)
+  const __m128i pv = _mm_set1_epi32(static_cast<int>(p));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    // Runs of fully transparent pixels (sprite borders) cost only the test.
+    if constexpr (Transparent) {
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xFFFF) continue;
+    }
+    // Plain draws of fully opaque pixels are a copy.
+    if constexpr (M == kNone) {
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255))) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+        continue;
+      }
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blend4<M, Transparent>(s, d, pv));
+  }
+#endif
+  for (; i < n; ++i) {
     const uint32_t s = src[i];
     uint32_t a = s >> 24;
     if constexpr (!Transparent) a = (s == kKeyedGreen) ? 255u : a;
@@ -279,13 +340,20 @@ void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double s
     }
     const int n = b - a;
     if (n <= 0) continue;
-    for (int i = 0; i < n; ++i) {
-      const int su = static_cast<int>(fu >> 32), sv = static_cast<int>(fv >> 32);
-      // A linear run that starts and ends inside a rectangle stays inside it.
-      const int col = mirrored ? src.w - 1 - su : su;
-      temp[i] = src.px[static_cast<size_t>(sv) * src.pitch + col];
-      fu += fdu;
-      fv += fdv;
+    // A linear run that starts and ends inside a rectangle stays inside it.
+    if (!mirrored) {
+      for (int i = 0; i < n; ++i) {
+        temp[i] = src.px[static_cast<ptrdiff_t>(fv >> 32) * src.pitch + static_cast<ptrdiff_t>(fu >> 32)];
+        fu += fdu;
+        fv += fdv;
+      }
+    } else {
+      const uint32_t* right = src.px + (src.w - 1);
+      for (int i = 0; i < n; ++i) {
+        temp[i] = right[static_cast<ptrdiff_t>(fv >> 32) * src.pitch - static_cast<ptrdiff_t>(fu >> 32)];
+        fu += fdu;
+        fv += fdv;
+      }
     }
     blendRow(c, c.px + static_cast<size_t>(y) * c.w + bx1 + a, temp, n, transparent, src.opaque);
   }
