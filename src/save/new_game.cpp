@@ -1,11 +1,13 @@
 // The new-game state: every module's state put back to the values a fresh game starts with.
 #include "app/app_state.h"
+#include "app/debug_settings.h"
 #include "enemies/enemy.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "world/areas.h"
 #include "world/field.h"
 #include "world/hud.h"
 #include "world/map.h"
@@ -49,8 +51,7 @@ void resetNewGame() {
   gMap.randomSpawnForbidden = 1;
   gMap.enemySet = 0;
   gMap.background = -1;
-  // Pending: the area state (grid position (1, 1), MapIndex 0, the area strings, demo mode)
-  // is reset here by the area logic's own reset() once world/areas.h exists.
+  gArea.reset();  // no area, grid position (1, 1), MapIndex 0, banner and minimap released
   gPools.reset();
   gEnemies.reset();
   gField.reset();
@@ -66,4 +67,5 @@ void resetNewGame() {
   gProgress.sessionStart = plat::tickCount();
   gProgress.playTime = 0;
   gApp.quitRequest = 0;
+  gDebug.demoPlay = 0;
 }

@@ -15,7 +15,7 @@ struct TitleState {
   int dialogCount;
   int dialogCursorY, dialogIndex, dialogMoving, dialogStep, dialogTargetY, dialogMoveCount;
   int decided;
-  int dialogCells[2];  // "st_msg_window03.png": 0 frame, 1 background
+  int dialogCells[2] = {-1, -1};  // "st_msg_window03.png": 0 frame, 1 background
 
   int startMode;  // 0 none, 1 continue, 2 new game
   int nearScroll, farScroll;  // 0..640, 0..1280

@@ -263,7 +263,7 @@ TEST_F(SaveDataTest, DamagedFilesLeaveTheNewGameState) {
   placeHero("Practice_1-1", 128, 352);
   ASSERT_EQ(saveGame(1), 1);
   const Bytes good = readSlot(1);
-  const size_t lengthAt = kSaveFileBaseSize - 4 * 6 - 8 - 1 - 4;  // the name length field
+  const size_t lengthAt = kSaveFileBaseSize - 28 - 1 - 4;  // the name length field
   auto setLength = [&](Bytes& b, int32_t n) {
     Bytes v;
     pushI32(v, n);
@@ -417,9 +417,13 @@ TEST_F(SaveDataTest, UnwritableFolderReportsFailure) {
   EXPECT_EQ(gPlayer.keys, 8);
 }
 
-TEST_F(SaveDataTest, MissingGameFolderReportsFailure) {
-  gApp.workingDirectory = GameString(std::string_view(dir_ + "/gone/deeper"));
+TEST_F(SaveDataTest, UnusableFoldersReportFailure) {
   placeHero("Practice_1-1", 128, 352);
+  // A file where the save folder should be.
+  std::ofstream(dir_ + "/save") << "not a folder";
+  EXPECT_EQ(saveGame(1), 0);
+  // A game folder that does not exist.
+  gApp.workingDirectory = GameString(std::string_view(dir_ + "/gone/deeper"));
   EXPECT_EQ(saveGame(1), 0);
 }
 
