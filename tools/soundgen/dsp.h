@@ -13,7 +13,15 @@ constexpr double kPi = 3.14159265358979323846;
 // xorshift32: the same seed gives the same sounds on every machine.
 struct Rng {
   uint32_t state;
-  explicit Rng(uint32_t seed) : state(seed ? seed : 0x9E3779B9u) {}
+  // The seed is scrambled first so that neighbouring seeds start far apart.
+  explicit Rng(uint32_t seed) {
+    seed ^= seed >> 16;
+    seed *= 0x85EBCA6Bu;
+    seed ^= seed >> 13;
+    seed *= 0xC2B2AE35u;
+    seed ^= seed >> 16;
+    state = seed ? seed : 0x9E3779B9u;
+  }
   uint32_t next() {
     state ^= state << 13;
     state ^= state >> 17;

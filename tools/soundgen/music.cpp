@@ -191,10 +191,14 @@ Motif makeMotif(Rng& rng, const char* rhythm, bool cadence) {
   m.cadence = cadence;
   m.startShift = rng.below(5) - 2;
   int direction = rng.below(2) ? 1 : -1;
+  int previous = 1;
   for (int& move : m.moves) {
     if (rng.below(4) == 0) direction = -direction;
+    // Mostly steps, some skips, now and then a repeated note (never two in a row).
     static const int kSizes[10] = {1, 1, 1, 1, 1, 1, 2, 2, 3, 0};
     move = direction * kSizes[rng.below(10)];
+    if (move == 0 && previous == 0) move = direction;
+    previous = move;
   }
   return m;
 }
@@ -203,19 +207,29 @@ struct MelodyWriter {
   const Timeline& tl;
   const int* scale;
   int base;  // midi of degree 0
-  int low = -3, high = 10;
+  int low = -3, high = 8;
   int prev = 4;
 
   int pitchClassOf(int d) const { return degreeSemis(scale, d); }
 
+  bool isChordTone(int d, const Chord& chord, int upto) const {
+    return chordHasPitchClass(chord, pitchClassOf(d), upto);
+  }
+
   // The nearest degree to d whose pitch belongs to the chord (only among the first `upto`
-  // tones: 3 = the triad, 2 = root and third).
-  int nearestChordTone(int d, const Chord& chord, int upto) const {
+  // tones: 3 = the triad, 2 = root and third), looking in direction `dir` first. A melody
+  // that was asked to move does not settle back on the note it came from.
+  int nearestChordTone(int d, const Chord& chord, int upto, int dir, int from) const {
+    dir = dir < 0 ? -1 : 1;
     for (int dist = 0; dist < 7; ++dist) {
-      if (d - dist >= low && chordHasPitchClass(chord, pitchClassOf(d - dist), upto)) return d - dist;
-      if (d + dist <= high && chordHasPitchClass(chord, pitchClassOf(d + dist), upto)) return d + dist;
+      for (int side : {dir, -dir}) {
+        const int c = d + side * dist;
+        if (c < low || c > high || !isChordTone(c, chord, upto)) continue;
+        if (c == from && d != from) continue;
+        return c;
+      }
     }
-    return d;
+    return std::clamp(d, low, high);
   }
 
   void write(const Motif& m, int bar, std::vector<Note>& out) {
@@ -228,8 +242,10 @@ struct MelodyWriter {
       if (m.rhythm[s] != 'x') continue;
       const int step = first + s;
       const Chord& chord = tl.chordAtStep[static_cast<size_t>(step)];
+      const int from = d;
+      int move = 0;
       if (!firstNote) {
-        int move = m.moves[moveIndex++ % 16];
+        move = m.moves[moveIndex++ % 16];
         if (d + move > high || d + move < low) move = -move;
         d += move;
       }
@@ -241,9 +257,9 @@ struct MelodyWriter {
           if (m.rhythm[k] == 'x') return false;
         return true;
       }();
-      if (m.cadence && last) d = nearestChordTone(d, chord, 2);
+      if (m.cadence && last) d = nearestChordTone(d, chord, 2, move, from);
       else if (firstNote || strong || tl.borrowedAtStep[static_cast<size_t>(step)] || length >= 4)
-        d = nearestChordTone(d, chord, 3);
+        d = nearestChordTone(d, chord, 3, move, from);
       d = std::clamp(d, low, high);
       out.push_back({step, length, base + degreeSemis(scale, d), strong ? 1.0f : 0.85f});
       firstNote = false;
@@ -254,7 +270,9 @@ struct MelodyWriter {
 
 std::vector<Note> composeMelody(const Song& song, const Timeline& tl) {
   const int* scale = kScales[static_cast<int>(song.mode)];
-  const int octaves = static_cast<int>(std::lround((song.leadCenter - song.rootMidi) / 12.0));
+  // The tonic nearest a fourth below the centre: the melody spans a fourth below it to a
+  // ninth above.
+  const int octaves = static_cast<int>(std::lround((song.leadCenter - 5 - song.rootMidi) / 12.0));
   MelodyWriter writer{tl, scale, song.rootMidi + 12 * octaves};
   const bool waltz = song.beatsPerBar == 3;
   const int density = std::clamp(song.density, 0, 2);
@@ -625,10 +643,16 @@ StereoBuffer renderSong(const Song& song) {
       out.right[out.right.size() - 1 - i] *= g;
     }
   }
+  // Every piece plays at about the same loudness, without its peaks reaching full scale.
   float peak = 0.0f;
-  for (size_t i = 0; i < out.left.size(); ++i) peak = std::max({peak, std::fabs(out.left[i]), std::fabs(out.right[i])});
-  if (peak > 0) {
-    const float scale = static_cast<float>(dbToGain(-1.5)) / peak;
+  double energy = 0.0;
+  for (size_t i = 0; i < out.left.size(); ++i) {
+    peak = std::max({peak, std::fabs(out.left[i]), std::fabs(out.right[i])});
+    energy += static_cast<double>(out.left[i]) * out.left[i] + static_cast<double>(out.right[i]) * out.right[i];
+  }
+  const double rms = std::sqrt(energy / (2.0 * static_cast<double>(out.left.size())));
+  if (peak > 0 && rms > 0) {
+    const float scale = static_cast<float>(std::min(dbToGain(-16.0) / rms, dbToGain(-1.5) / peak));
     for (float& s : out.left) s *= scale;
     for (float& s : out.right) s *= scale;
   }

@@ -43,15 +43,15 @@ constexpr Song kSongs[] = {
     // Tutorial dungeon: light and friendly.
     {"BGM_Practice.mp3", 120, 4, 36, Major, {"1 4 5 1", "4 5 3 6", "4 5 1 5"}, "ABAC", PulseLead, ChipArp, TriBass, bBouncy, hArp8, dLight, 1, 76, 71, 0.20f, false, true, nullptr},
     // Slime dungeon: bouncy and cute.
-    {"BGM_Slime.mp3", 132, 4, 41, Major, {"1 6 2 5", "1 6 4 5", "4 5 1 5"}, "AABAC", SquareLead, ChipArp, PulseBass, bBouncy, hOffbeat, dBouncy, 2, 77, 83, 0.15f, false, true, nullptr},
+    {"BGM_Slime.mp3", 132, 4, 41, Major, {"1 6 2 5", "1 6 4 5", "4 5 1 5"}, "AABAC", SquareLead, ChipArp, PulseBass, bBouncy, hOffbeat, dBouncy, 2, 72, 83, 0.15f, false, true, nullptr},
     // Brick castle: a stately minor march.
     {"BGM_Castle.mp3", 112, 4, 38, HarmonicMinor, {"1 4 5 1", "6 4 1 5", "4 1 6 5"}, "AABC", SquareLead, SawPad, SawBass, bHalves, hPad, dMarch, 1, 74, 97, 0.20f, false, true, nullptr},
     // Trap maze: tense, galloping, phrygian.
-    {"BGM_Trap.mp3", 150, 4, 40, Phrygian, {"1 1 2 1", "6 7 6 2", ""}, "AABAB", PulseLead, ChipArp, SawBass, bGallop, hPulse, dTense, 2, 76, 101, 0.15f, false, true, nullptr},
+    {"BGM_Trap.mp3", 150, 4, 40, Phrygian, {"1 1 2 1", "6 7 6 2", ""}, "AABAB", PulseLead, ChipArp, SawBass, bGallop, hPulse, dTense, 2, 72, 101, 0.15f, false, true, nullptr},
     // Inertia cave: floating, icy lydian bells.
-    {"BGM_Inertia.mp3", 100, 4, 43, Lydian, {"1 2 1 2", "6 3 7 5", ""}, "AABA", Flute, Bell, TriBass, bWhole, hArp16, dHalftime, 1, 79, 113, 0.45f, true, true, nullptr},
+    {"BGM_Inertia.mp3", 100, 4, 43, Lydian, {"1 2 1 2", "6 3 7 5", ""}, "AABA", Flute, Bell, TriBass, bWhole, hArp16, dHalftime, 1, 74, 113, 0.45f, true, true, nullptr},
     // Ancient relic: mysterious dorian with plucked strings.
-    {"BGM_Relic.mp3", 104, 4, 38, Dorian, {"1 4 1 4", "7 3 4 4", ""}, "AABA", Flute, Pluck, TriBass, bHalves, hArp8, dLight, 0, 74, 127, 0.40f, false, true, nullptr},
+    {"BGM_Relic.mp3", 104, 4, 38, Dorian, {"1 4 1 4", "7 3 4 4", ""}, "AABA", Flute, Pluck, TriBass, bHalves, hArp8, dLight, 0, 70, 127, 0.40f, false, true, nullptr},
     // Sealed labyrinth: dark and driving.
     {"BGM_Labyrinth.mp3", 126, 4, 36, HarmonicMinor, {"1 1 6 5", "4 4 6 5", ""}, "AABAB", SquareLead, ChipArp, PulseBass, bEighths, hArp16, dDrive, 1, 72, 131, 0.30f, false, true, nullptr},
     // Hidden depths: slow, ominous, echoing.
