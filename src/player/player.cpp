@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "app/debug_settings.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "player/player_internal.h"
 #include "ui/items.h"
+#include "world/areas.h"
 #include "world/map.h"
 #include "world/tile_map.h"
 
@@ -87,7 +89,7 @@ double frameAcceleration() {
 }
 
 // The demo play switch of debug.ini. Demo play drives the hero by itself on the demo maps.
-bool demoPlayOn() { return false; }
+bool demoPlayOn() { return gDebug.demoPlay != 0; }
 
 // Demo play: walk right, jump and shoot at random, refill life, loop through the demo area.
 void demoInput(PlayerPad& pad) {
@@ -104,6 +106,19 @@ void demoInput(PlayerPad& pad) {
   pad.sword = plat::random(1000) < 12;
   if (plat::random(1000) < 12) p.shotType = plat::random(4);
   if (p.life < p.maxLife) p.life += 1;
+
+  // The last demo map leads back to the first one.
+  const GameString& name = gMap.mapName;
+  if (gArea.displayName == SJ("デモマップ") && name.size() >= 3 &&
+      name.view().substr(name.size() - 3) == "9-1" && p.px > 2304) {
+    gMap.mapName = GameString("Demo_1-1");
+    p.px = 64;
+    p.py = 1408;
+    p.x = p.px;
+    p.y = p.py;
+    loadMap();
+    changeMapByEdge();
+  }
 }
 
 // A block broken by the hero's head or feet: it becomes tile 1 for good. Needs a free
