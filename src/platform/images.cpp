@@ -180,6 +180,12 @@ int loadImageCells(const char* sjisPath, int count, int columns, int rows, int w
   return 0;
 }
 
+void drawImageFile(const char* sjisPath, int x, int y, bool transparent) {
+  const int handle = loadImage(sjisPath);
+  drawImage(x, y, handle, transparent);
+  freeImage(handle);
+}
+
 void freeImage(int handle) {
   ImageSlot* s = slotOf(handle);
   if (!s) return;

@@ -73,6 +73,8 @@ int loadImage(const char* sjisPath);
 // out[0..count-1]. Returns 0 on success, -1 when the picture could not be loaded (then every
 // out handle is -1).
 int loadImageCells(const char* sjisPath, int count, int columns, int rows, int w, int h, int* out);
+// Loads a picture, draws it at (x, y) and releases it again (a missing file draws nothing).
+void drawImageFile(const char* sjisPath, int x, int y, bool transparent = true);
 void freeImage(int handle);
 void freeAllImages();
 int makeScreenImage(int w, int h);  // an off-screen image, initially black

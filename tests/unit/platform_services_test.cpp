@@ -123,6 +123,11 @@ TEST_F(PlatformTest, LoadsBmpWithGreenKeyAndCutsCells) {
   plat::drawImage(10, 11, cells[0], false);  // red, green
   plat::drawImage(10, 12, cells[3], true);   // (green keyed), red
   plat::drawImage(10, 13, cells[2], false);  // grey, blue
+  plat::drawImageFile(gamePath("\\data\\cells.bmp").c_str(), 20, 10, true);
+  plat::drawImageFile(gamePath("\\data\\none.bmp").c_str(), 20, 10, true);
+  EXPECT_EQ(pixel(20, 10), red);
+  EXPECT_EQ(pixel(21, 10), rgb(0, 0, 0));
+  EXPECT_EQ(pixel(23, 11), red);
   EXPECT_EQ(pixel(10, 10), red);
   EXPECT_EQ(pixel(11, 10), rgb(0, 0, 0));
   EXPECT_EQ(pixel(11, 11), green);
