@@ -7,6 +7,7 @@
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "world/areas.h"
 #include "world/field.h"
 #include "world/map.h"
 #include "world/tile_map.h"
@@ -145,6 +146,9 @@ void dumpProgress(Json& j) {
   int pieces = 0;
   for (int v : gProgress.mapPieces) pieces += v == 1;
   j.num("mapPieces", pieces);
+  j.openArray("openedBoxes");  // the current map's 16 opened-box flags
+  for (int b = 0; b < 16; ++b) j.num(nullptr, boxOpened(b));
+  j.closeArray();
 }
 
 }  // namespace

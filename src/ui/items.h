@@ -2,6 +2,8 @@
 // the item number of a shop and the cell of the item icon sheet.
 #pragma once
 
+#include "platform/game_string.h"
+
 enum ItemId : int {
   kItemCoin1 = 0, kItemCoin5, kItemCoin20, kItemCoin30, kItemCoin50, kItemCoin100, kItemCoin200,
   kItemCoin300,
@@ -26,3 +28,16 @@ constexpr int itemFlagIndex(int id) {
 
 // Whether the player holds a consumable or power-up.
 bool hasItem(int id);
+
+
+// Display name of an item as the shop and the status menu show it (empty for codes outside
+// 0..43).
+const GameString& itemName(int id);
+
+// Coins a coin item (ids 0..7) is worth; 0 for any other id.
+int coinValue(int id);
+
+// Applies receiving an item: coins go to the pending coins, keys, potions (a second one
+// refills), stat and level upgrades, shot levels, power-ups with their side effects, the
+// strange key and map pieces. Unknown codes do nothing.
+void grantItem(int id);

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "player/player.h"
+#include "ui/text_scripts.h"
 
 MessageWindowState gMessageWindow;
 
@@ -92,11 +93,11 @@ void showNotice(int, const GameString& text) {
 
 using MessageHandler = void (*)(int number, const GameString& text);
 
-// Message kinds. The text-script kinds are served by the script reader once it is in.
+// Message kinds. The text-script kinds are served by the script reader (ui/text_scripts).
 constexpr MessageHandler kMessageHandlers[] = {
-  nullptr,     // 0 "[MSG] " script
-  nullptr,     // 1 "[BOSS] " script
-  showNotice,  // 2 one-line notice
+  showTileMessage,  // 0 "[MSG] " script
+  showBossMessage,  // 1 "[BOSS] " script
+  showNotice,       // 2 one-line notice
 };
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "player/player.h"
+#include "ui/field_dialogs.h"
+#include "ui/message_window.h"
+#include "ui/text_scripts.h"
+#include "ui/treasure_box.h"
 #include "world/areas.h"
 #include "world/drops.h"
 #include "world/hud.h"
@@ -134,7 +138,7 @@ void drawAreaBanner() {
 // ---- Places for the windows and scripts that open from the field ------------------------
 
 // Treasure boxes the hero walks into open here (box opening and its message).
-void openTreasureBoxes() {}
+void openTreasureBoxes() { checkTreasureBox(); }
 
 // The status menu, or the world map when that was the screen left last.
 void openFieldMenu() {}
@@ -144,28 +148,28 @@ void openFieldMenu() {}
 void clearEvent() { gPlayer.fieldEvent = kEventNone; }
 
 // 1: the message script of this place (style 0).
-void onMessageSpot() { clearEvent(); }
+void onMessageSpot() { showMessage(kMessageScript, 0, GameString()); }
 // 2: recovery point.
 void onRecoveryPoint() { recoverAtPoint(); }
 // 3: return point: ask whether to go back to the surface.
-void onReturnPoint() { clearEvent(); }
+void onReturnPoint() { askReturnToSurface(0); }
 // 4: back to the surface without asking (the return crystal).
-void onReturnCrystal() { clearEvent(); }
+void onReturnCrystal() { askReturnToSurface(1); }
 // 5: shop.
 void onShop() { clearEvent(); }
 // 6: move script (a door or passage).
-void onMoveScript() { clearEvent(); }
+void onMoveScript() { runMoveScript(0); }
 // 7: home.
 void onHome() { clearEvent(); }
 // 8: save point: a recovery point, then the save dialog.
 void onSavePoint() {
   recoverAtPoint();
-  clearEvent();
+  askSave();
 }
 // 9: locked door: a key opens it as a move script; without one the door says so.
 void onLockedDoor() {
   if (gPlayer.keys <= 0) {
-    // Message "扉には鍵がかかっています。" (style 2).
+    showMessage(kMessageNotice, 0, SJ("扉には鍵がかかっています。"));
     clearEvent();
     return;
   }
