@@ -165,12 +165,8 @@ size_t readWholeFile(int handle, uint8_t* buffer, size_t capacity) {
 // Steps 4 to 6 of an edge change, shared with warps.
 void enterMapIfPresent(const GameString& name) {
   if (!fileExists(mapFilePath(name))) return;
-  GameString previous = gMap.mapName;
   gMap.mapName = name;
-  if (!loadMap()) {
-    gMap.mapName = previous;  // a damaged neighbour: stay where we are
-    return;
-  }
+  if (!loadMap()) return;  // a damaged neighbour: we stay where we are
   Player& p = gPlayer;
   if (p.px < -32) {
     p.px = 2384;
@@ -212,6 +208,7 @@ MapState::MapState() {
 
 void MapState::reset() {
   mapName.clear();
+  loadedName.clear();
   for (TreasureBox& b : boxes) b = TreasureBox{};
   boxCount = 0;
   for (KeySwitch& k : switches) k = KeySwitch{};
@@ -238,11 +235,13 @@ int loadMap() {
     size_t size = readWholeFile(handle, gScratch.bytes, sizeof(gScratch.bytes));
     plat::fileClose(handle);
     if (parseMapFile(gScratch.bytes, size, gScratch.parsed, &reason)) {
+      gMap.loadedName = gMap.mapName;
       commitMap(gScratch.parsed);
       return 1;
     }
   }
   std::fprintf(stderr, "map %s not loaded: %s; the previous map stays\n", path.toUtf8().c_str(), reason);
+  gMap.mapName = gMap.loadedName;
   return 0;
 }
 

@@ -40,6 +40,7 @@ enum MapFlag : int {
 struct MapState {
   MapState();
   GameString mapName;  // current MapName, e.g. "Practice_1-1"
+  GameString loadedName;  // the map whose contents are loaded (a rejected file keeps it)
 
   TreasureBox boxes[kMaxBoxes];
   int boxCount;
