@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "app/debug_settings.h"
 #include "app/images.h"
@@ -89,6 +91,9 @@ class PlayerTest : public ::testing::Test {
     p.py = static_cast<int>(p.y);
     p.airborne = 0;
     p.vx = p.vy = 0;
+    // The camera as the field frame places it.
+    gField.camera.camX = std::clamp(p.px - 288, 0, kFieldWidth - 640);
+    gField.camera.camY = std::clamp(p.py - 208, 0, kFieldHeight - 480);
   }
 
   static void hold(const Keys& k) {
