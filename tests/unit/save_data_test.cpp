@@ -15,6 +15,7 @@
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/title.h"
 #include "world/map.h"
 
 namespace fs = std::filesystem;
@@ -425,6 +426,34 @@ TEST_F(SaveDataTest, UnusableFoldersReportFailure) {
   // A game folder that does not exist.
   gApp.workingDirectory = GameString(std::string_view(dir_ + "/gone/deeper"));
   EXPECT_EQ(saveGame(1), 0);
+}
+
+// The title menu's slot labels read the slots back.
+TEST_F(SaveDataTest, SlotLabelsShowLifeAndMarks) {
+  EXPECT_EQ(slotLabel(1), "DATA1 [NO DATA]");
+  placeHero("Practice_1-1", 128, 352);
+  ASSERT_EQ(saveGame(1), 1);
+  EXPECT_EQ(slotLabel(1), "DATA1 [LIFE:128]");
+
+  struct Case {
+    int hard, endingSeen;
+    const char* mark;
+  } cases[] = {{1, 0, "HD"}, {0, 1, "☆"}, {1, 1, "★"}};
+  for (const Case& c : cases) {
+    resetNewGame();
+    placeHero("Practice_1-1", 128, 352);
+    gPlayer.maxLife = 160;
+    gProgress.progressFlags[kFlagHardMode] = c.hard;
+    gProgress.progressFlags[kFlagEndingSeen] = c.endingSeen;
+    ASSERT_EQ(saveGame(3), 1);
+    EXPECT_EQ(slotLabel(3), "DATA3 [LIFE:160]" + GameString::fromUtf8(c.mark));
+  }
+
+  // A damaged slot shows as empty.
+  Bytes bytes = readSlot(3);
+  bytes[0] ^= 1;
+  writeSlot(3, bytes);
+  EXPECT_EQ(slotLabel(3), "DATA3 [NO DATA]");
 }
 
 }  // namespace
