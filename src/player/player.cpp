@@ -32,6 +32,9 @@ void Player::reset() {
   magicRegenLevel = 1;
   shotLevel[kShotGatling] = 1;
   keys = 8;
+  // Standing (state 0), with its cells loaded so the idle animation plays from the start.
+  animState = kAnimReload;
+  loadPlayerAnimation(*this, kAnimStand);
 }
 
 void setActionLatches(int value) {

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "player/player.h"
+#include "player/player_internal.h"
 #include "world/field.h"
 
 namespace {
@@ -155,8 +156,9 @@ void drawChargeSparkle(int sx, int sy) {
 
 }  // namespace
 
-void setPlayerAnimation(int state) {
-  Player& p = gPlayer;
+void setPlayerAnimation(int state) { loadPlayerAnimation(gPlayer, state); }
+
+void loadPlayerAnimation(Player& p, int state) {
   if (state == p.animState || state < 0 || state > kAnimDash) return;
   const int o = p.animState == kAnimCrouch ? 1 : 0;
   p.loopFromOne = 0;

@@ -20,5 +20,10 @@ bool shotTypeOwned(int type);
 // This frame's pad, as updatePlayer left it; fireShot aims by it.
 extern PlayerPad gPlayerPad;
 
+// Loads the cell and duration lists of an animation state into a hero record (does nothing
+// when the record already runs that state).
+struct Player;
+void loadPlayerAnimation(Player& p, int state);
+
 // Dash acceleration toward 6.5 pixels per frame in the facing direction.
 void applyDashAcceleration(double a);
