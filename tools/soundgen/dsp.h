@@ -92,14 +92,17 @@ struct Oscillator {
 // One-pole low-pass; cutoff 0 (or above the audio range) lets everything through.
 struct LowPass {
   double y = 0.0;
-  double process(double x, double cutoffHz) {
-    if (cutoffHz <= 0.0 || cutoffHz >= 20000.0) {
-      y = x;
-      return x;
-    }
-    double a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / kSampleRate);
+  double a = 1.0;
+  void setCutoff(double cutoffHz) {
+    a = (cutoffHz <= 0.0 || cutoffHz >= 20000.0) ? 1.0 : 1.0 - std::exp(-2.0 * kPi * cutoffHz / kSampleRate);
+  }
+  double step(double x) {
     y += a * (x - y);
     return y;
+  }
+  double process(double x, double cutoffHz) {
+    setCutoff(cutoffHz);
+    return step(x);
   }
 };
 

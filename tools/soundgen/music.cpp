@@ -500,6 +500,7 @@ void renderNote(const Instrument& inst, const Note& note, double samplesPerStep,
   panGains(pan, gl, gr);
   const double attack = std::max(0.002, static_cast<double>(inst.attack));
   double releaseFrom = 0.0;
+  double vib = 1.0;
   for (size_t i = 0; i < count && start + i < mix.dryL.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     double env;
@@ -509,22 +510,28 @@ void renderNote(const Instrument& inst, const Note& note, double samplesPerStep,
     if (t < held) releaseFrom = env;
     else env = releaseFrom * std::max(0.0, 1.0 - (t - held) / std::max(0.005f, inst.release));
     if (t < 0.003 && held < 0.003) env = std::min(env, t / 0.003);
-    double vib = 1.0;
-    if (inst.vibratoDepth > 0 && t > inst.vibratoDelay) {
-      const double ramp = std::min(1.0, (t - inst.vibratoDelay) / 0.2);
-      vib = std::pow(2.0, ramp * inst.vibratoDepth * std::sin(2.0 * kPi * inst.vibratoHz * t) / 12.0);
+    // Vibrato and the filter sweep move slowly: refresh them every 32 samples.
+    if ((i & 31) == 0) {
+      vib = 1.0;
+      if (inst.vibratoDepth > 0 && t > inst.vibratoDelay) {
+        const double ramp = std::min(1.0, (t - inst.vibratoDelay) / 0.2);
+        vib = std::pow(2.0, ramp * inst.vibratoDepth * std::sin(2.0 * kPi * inst.vibratoHz * t) / 12.0);
+      }
+      if (inst.cutoff > 0) {
+        const double cutoff = inst.cutoff * (1.0 + (inst.filterBoost - 1.0) * std::exp(-t / inst.filterTime));
+        fa.setCutoff(cutoff);
+        fb.setCutoff(cutoff);
+      }
     }
-    double cutoff = 0.0;
-    if (inst.cutoff > 0) cutoff = inst.cutoff * (1.0 + (inst.filterBoost - 1.0) * std::exp(-t / inst.filterTime));
     const double level = env * inst.gain * note.velocity;
     double l, r;
     if (inst.detuneCents != 0) {
-      const double sa = fa.process(a.next(hz * vib, rng), cutoff);
-      const double sb = fb.process(b.next(hz2 * vib, rng), cutoff);
+      const double sa = fa.step(a.next(hz * vib, rng));
+      const double sb = fb.step(b.next(hz2 * vib, rng));
       l = (0.65 * sa + 0.35 * sb) * level;
       r = (0.35 * sa + 0.65 * sb) * level;
     } else {
-      l = r = fa.process(a.next(hz * vib, rng), cutoff) * level;
+      l = r = fa.step(a.next(hz * vib, rng)) * level;
     }
     mix.dryL[start + i] += static_cast<float>(l * gl);
     mix.dryR[start + i] += static_cast<float>(r * gr);
@@ -550,6 +557,7 @@ void renderDrum(const DrumHit& hit, double samplesPerStep, Rng& rng, Mix& mix) {
   const size_t count = static_cast<size_t>(length * kSampleRate);
   double phase = 0.0;
   LowPass lp;
+  lp.setCutoff(hit.drum == Drum::Snare ? 1500.0 : 7000.0);
   for (size_t i = 0; i < count && start + i < mix.dryL.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     const double fade = std::min(1.0, (length - t) / 0.01) * std::min(1.0, t / 0.0008);
@@ -563,7 +571,7 @@ void renderDrum(const DrumHit& hit, double samplesPerStep, Rng& rng, Mix& mix) {
       }
       case Drum::Snare: {
         const double noise = rng.bipolar();
-        const double bright = noise - lp.process(noise, 1500.0);
+        const double bright = noise - lp.step(noise);
         phase += 185.0 / kSampleRate;
         s = 0.45 * bright * std::exp(-t / 0.07) + 0.35 * std::sin(2.0 * kPi * phase) * std::exp(-t / 0.04);
         break;
@@ -571,7 +579,7 @@ void renderDrum(const DrumHit& hit, double samplesPerStep, Rng& rng, Mix& mix) {
       case Drum::Hat:
       case Drum::OpenHat: {
         const double noise = rng.bipolar();
-        const double hiss = noise - lp.process(noise, 7000.0);
+        const double hiss = noise - lp.step(noise);
         s = 0.30 * hiss * std::exp(-t / (hit.drum == Drum::Hat ? 0.018 : 0.12));
         break;
       }
@@ -590,8 +598,9 @@ void applyEcho(Mix& mix, double samplesPerStep, float amount) {
   std::vector<float> yl(n), yr(n);
   const float feedback = 0.25f + 0.3f * amount;
   LowPass tone;
+  tone.setCutoff(3500.0);
   for (size_t i = delay; i < n; ++i) {
-    const float in = static_cast<float>(tone.process(0.5 * (mix.sendL[i - delay] + mix.sendR[i - delay]), 3500.0));
+    const float in = static_cast<float>(tone.step(0.5 * (mix.sendL[i - delay] + mix.sendR[i - delay])));
     yl[i] = in + feedback * yr[i - delay];
     yr[i] = feedback * yl[i - delay];
   }
@@ -608,20 +617,45 @@ StereoBuffer renderSong(const Song& song) {
   const double samplesPerStep = kSampleRate * 60.0 / song.bpm / 4.0;
   const int steps = tl.bars * tl.stepsPerBar;
   const size_t songLength = static_cast<size_t>(std::lround(steps * samplesPerStep));
-  const size_t tail = static_cast<size_t>((song.loop ? 4.0 : 1.0) * kSampleRate);
+  const size_t tail = static_cast<size_t>((song.loop ? 4.0 : 0.6) * kSampleRate);
   Mix mix(songLength + tail);
+  Mix stem(songLength + tail);
   Rng rng(song.seed ^ 0xA5A5F00Du);
 
+  // Each part is rendered on its own and brought to its place in the balance: the melody in
+  // front, bass and drums under it, the harmony behind.
+  auto addStem = [&](double targetDb) {
+    double energy = 0.0;
+    for (size_t i = 0; i < songLength; ++i)
+      energy += static_cast<double>(stem.dryL[i]) * stem.dryL[i] + static_cast<double>(stem.dryR[i]) * stem.dryR[i];
+    const double rms = std::sqrt(energy / (2.0 * static_cast<double>(songLength)));
+    const float gain = rms > 0 ? static_cast<float>(dbToGain(targetDb) / rms) : 0.0f;
+    for (size_t i = 0; i < stem.dryL.size(); ++i) {
+      mix.dryL[i] += gain * stem.dryL[i];
+      mix.dryR[i] += gain * stem.dryR[i];
+      mix.sendL[i] += gain * stem.sendL[i];
+      mix.sendR[i] += gain * stem.sendR[i];
+    }
+    for (auto* v : {&stem.dryL, &stem.dryR, &stem.sendL, &stem.sendR}) std::fill(v->begin(), v->end(), 0.0f);
+  };
+
   const std::vector<Note> melody = song.melody ? parseMelody(song.melody) : composeMelody(song, tl);
-  for (const Note& n : melody) renderNote(instrument(song.lead), n, samplesPerStep, 0.0f, 0.5f, rng, mix);
-  const std::vector<Note> harmony = writeHarmony(song, tl);
+  for (const Note& n : melody) renderNote(instrument(song.lead), n, samplesPerStep, 0.0f, 0.5f, rng, stem);
+  addStem(-19.0);
   float pan = -0.35f;
-  for (const Note& n : harmony) {
-    renderNote(instrument(song.harmony), n, samplesPerStep, pan, 0.3f, rng, mix);
+  for (const Note& n : writeHarmony(song, tl)) {
+    renderNote(instrument(song.harmony), n, samplesPerStep, pan, 0.3f, rng, stem);
     pan = -pan;  // alternate the chord tones left and right
   }
-  for (const Note& n : writeBass(song, tl)) renderNote(instrument(song.bass), n, samplesPerStep, 0.0f, 0.0f, rng, mix);
-  for (const DrumHit& h : writeDrums(song, tl)) renderDrum(h, samplesPerStep, rng, mix);
+  addStem(song.harmonyStyle == HarmonyStyle::Pad ? -24.0 : -25.5);
+  for (const Note& n : writeBass(song, tl)) renderNote(instrument(song.bass), n, samplesPerStep, 0.0f, 0.0f, rng, stem);
+  addStem(-21.0);
+  if (song.drumStyle != DrumStyle::None) {
+    for (const DrumHit& h : writeDrums(song, tl)) renderDrum(h, samplesPerStep, rng, stem);
+    const bool soft = song.drumStyle == DrumStyle::Light || song.drumStyle == DrumStyle::Waltz ||
+                      song.drumStyle == DrumStyle::Halftime;
+    addStem(soft ? -25.0 : -22.0);
+  }
   applyEcho(mix, samplesPerStep, song.echo);
 
   StereoBuffer out;
@@ -636,7 +670,7 @@ StereoBuffer renderSong(const Song& song) {
   } else {
     out.left = mix.dryL;
     out.right = mix.dryR;
-    const size_t fade = static_cast<size_t>(0.8 * kSampleRate);
+    const size_t fade = static_cast<size_t>(0.5 * kSampleRate);
     for (size_t i = 0; i < fade; ++i) {
       const float g = static_cast<float>(i) / fade;
       out.left[out.left.size() - 1 - i] *= g;
