@@ -474,7 +474,10 @@ std::vector<DrumHit> writeDrums(const Song& song, const Timeline& tl) {
 
 struct Mix {
   std::vector<float> dryL, dryR, sendL, sendR;
-  explicit Mix(size_t n) : dryL(n), dryR(n), sendL(n), sendR(n) {}
+  // Zeroed buffers of n samples; the memory is kept from song to song.
+  void clear(size_t n) {
+    for (auto* v : {&dryL, &dryR, &sendL, &sendR}) v->assign(n, 0.0f);
+  }
 };
 
 void panGains(float pan, float& l, float& r) {
@@ -595,7 +598,9 @@ void applyEcho(Mix& mix, double samplesPerStep, float amount) {
   if (amount <= 0) return;
   const size_t delay = static_cast<size_t>(std::lround(3 * samplesPerStep));
   const size_t n = mix.dryL.size();
-  std::vector<float> yl(n), yr(n);
+  thread_local std::vector<float> yl, yr;
+  yl.assign(n, 0.0f);
+  yr.assign(n, 0.0f);
   const float feedback = 0.25f + 0.3f * amount;
   LowPass tone;
   tone.setCutoff(3500.0);
@@ -618,8 +623,9 @@ StereoBuffer renderSong(const Song& song) {
   const int steps = tl.bars * tl.stepsPerBar;
   const size_t songLength = static_cast<size_t>(std::lround(steps * samplesPerStep));
   const size_t tail = static_cast<size_t>((song.loop ? 4.0 : 0.6) * kSampleRate);
-  Mix mix(songLength + tail);
-  Mix stem(songLength + tail);
+  thread_local Mix mix, stem;
+  mix.clear(songLength + tail);
+  stem.clear(songLength + tail);
   Rng rng(song.seed ^ 0xA5A5F00Du);
 
   // Each part is rendered on its own and brought to its place in the balance: the melody in
@@ -636,7 +642,7 @@ StereoBuffer renderSong(const Song& song) {
       mix.sendL[i] += gain * stem.sendL[i];
       mix.sendR[i] += gain * stem.sendR[i];
     }
-    for (auto* v : {&stem.dryL, &stem.dryR, &stem.sendL, &stem.sendR}) std::fill(v->begin(), v->end(), 0.0f);
+    stem.clear(songLength + tail);
   };
 
   const std::vector<Note> melody = song.melody ? parseMelody(song.melody) : composeMelody(song, tl);
