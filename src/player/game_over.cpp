@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "player/player.h"
+#include "scenes/title.h"
 #include "world/field.h"
 
 GameOverState gGameOver;
@@ -74,7 +75,6 @@ void drawGameOver() {
   if (g.frame >= kDecideFrom && gInput.state.ok) {
     plat::freeImage(g.picture);
     g.picture = -1;
-    // The title screen takes over from here.
-    gApp.scene = kSceneTitle;
+    enterTitleScreen();
   }
 }
