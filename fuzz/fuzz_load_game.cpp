@@ -19,6 +19,14 @@ std::string gFolder;
 uint8_t gEncoded[kSaveFileMaxSize];
 uint8_t gReencoded[kSaveFileMaxSize];
 
+bool writeSlot(const uint8_t* data, size_t size) {
+  const std::string path = gFolder + "/save/SaveData01.sav";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(data, 1, size, f) == size;
+  return std::fclose(f) == 0 && ok;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -44,14 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // 2. The same bytes as a slot file, through the whole load.
-  {
-    std::string path = gFolder + "/save/SaveData01.sav";
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-      std::fwrite(data, 1, size, f);
-      std::fclose(f);
-      loadGame(1);
-    }
-  }
+  if (writeSlot(data, size)) loadGame(1);
 
   // 3. The bytes as a record: whatever it holds, writing it and reading it back gives the
   // same file.
@@ -64,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (n != kSaveFileBaseSize + static_cast<size_t>(record.mapNameLength)) __builtin_trap();
     if (decodeSaveData(gEncoded, n, back) != 1) __builtin_trap();
     if (encodeSaveData(back, gReencoded) != n || memcmp(gEncoded, gReencoded, n) != 0) __builtin_trap();
+    // And the game loads that file.
+    if (writeSlot(gEncoded, n) && loadGame(1) != 1) __builtin_trap();
   }
   return 0;
 }

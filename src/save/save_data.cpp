@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -53,7 +54,13 @@ class Writer {
   }
   void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
   void i32s(const int32_t* v, int n) {
-    for (int i = 0; i < n; ++i) i32(v[i]);
+    if constexpr (std::endian::native == std::endian::little) {
+      // The flag groups are most of the file: copied whole where the layout matches memory.
+      std::memcpy(out_ + pos_, v, static_cast<size_t>(n) * 4);
+      pos_ += static_cast<size_t>(n) * 4;
+    } else {
+      for (int i = 0; i < n; ++i) i32(v[i]);
+    }
   }
   void f64(double v) {
     uint64_t bits;
@@ -91,7 +98,17 @@ class Reader {
   }
   int32_t i32() { return static_cast<int32_t>(u32()); }
   void i32s(int32_t* v, int n) {
-    for (int i = 0; i < n; ++i) v[i] = i32();
+    if constexpr (std::endian::native == std::endian::little) {
+      const size_t bytes = static_cast<size_t>(n) * 4;
+      if (!take(bytes)) {
+        std::memset(v, 0, bytes);
+        return;
+      }
+      std::memcpy(v, p_ + pos_, bytes);
+      pos_ += bytes;
+    } else {
+      for (int i = 0; i < n; ++i) v[i] = i32();
+    }
   }
   double f64() {
     if (!take(8)) return 0.0;
