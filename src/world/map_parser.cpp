@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/text_codec.h"
+
 namespace {
 
 // Little-endian int32 reader over a byte range that never reads past its end.
@@ -28,12 +30,21 @@ class Reader {
     pos_ += size_t(length) + 1;
     // A name ends at its first zero byte, whatever its length field says.
     length = static_cast<int32_t>(strnlen(out, size_t(length)));
+    if (!plainFileName(out, length)) return fail(error, "an asset name reaches into another folder");
     return true;
   }
 
-  bool skip(size_t n) {
-    if (size_ - pos_ < n) return false;
-    pos_ += n;
+  // Asset names are file names inside their folder: no folder separators (the second byte of a
+  // double-byte character may look like a backslash and is no separator).
+  static bool plainFileName(const char* name, int32_t length) {
+    for (int32_t i = 0; i < length; ++i) {
+      unsigned char c = static_cast<unsigned char>(name[i]);
+      if (text::isSjisLeadByte(c)) {
+        ++i;
+        continue;
+      }
+      if (c == '\\' || c == '/') return false;
+    }
     return true;
   }
 

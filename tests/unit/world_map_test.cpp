@@ -134,6 +134,30 @@ TEST(MapParser, RejectsNameLengthsThatRunPastTheEndOrAreNegative) {
   EXPECT_EQ(parseMapFile(tiny.data(), tiny.size(), p, nullptr), 0);
 }
 
+TEST(MapParser, AssetNamesStayInTheirFolder) {
+  struct Case {
+    std::string name;
+    int accepted;
+  };
+  const Case cases[] = {
+    {"chip_slime.png", 1},
+    {"../../save/SaveData01.sav", 0},
+    {"..\\..\\x.png", 0},
+    {"sub/x.png", 0},
+    {"\x83\x5C.png", 1},  // a double-byte character whose second byte is a backslash
+    {"\x83\x5C\\x.png", 0},
+  };
+  static ParsedMap p;
+  for (const Case& c : cases) {
+    for (int field = 0; field < 3; ++field) {
+      mapfile::MapFile m = floorMap();
+      (field == 0 ? m.chipName : field == 1 ? m.backgroundName : m.musicName) = c.name;
+      std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
+      EXPECT_EQ(parseMapFile(bytes.data(), bytes.size(), p, nullptr), c.accepted) << c.name << " in name " << field;
+    }
+  }
+}
+
 TEST_F(WorldTest, LoadFillsTheMapAndPlacesItsObjects) {
   mapfile::MapFile m = richMap();
   m.chipName = m.backgroundName = m.musicName = "";
