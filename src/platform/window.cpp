@@ -95,7 +95,10 @@ void reportMissing(const char* what, const char* hostPath) {
 
 int init(const Config& config) {
   if (g_window.initialised) shutdown();
+  // The runner installs its present hook before the game starts the platform: keep it.
+  FrameHook hook = g_window.presentHook;
   g_window.reset();
+  g_window.presentHook = hook;
   g_window.headless = config.headless;
   if (config.headless) {
     // No window and no sound card: the dummy audio driver still loads and "plays".
