@@ -1,0 +1,157 @@
+// The items tests' small world on the headless platform: a temporary game folder for maps and
+// text scripts, every state the boxes, scripts and dialogs touch reset, and scripted input
+// counted per readInput call.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/images.h"
+#include "enemies/enemy.h"
+#include "map_file.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/text_codec.h"
+#include "player/player.h"
+#include "save/save_data.h"
+#include "world/areas.h"
+#include "world/field.h"
+#include "world/hud.h"
+#include "world/map.h"
+#include "world/tile_map.h"
+
+namespace itemstest {
+
+namespace fs = std::filesystem;
+
+constexpr int kOk = 0x10 << 0;      // pad button 0: decide
+constexpr int kCancel = 0x10 << 1;  // pad button 1: cancel
+constexpr int kUp = 0x8;
+
+// Frames count readInput calls from the start of a test, from 1.
+struct Hold {
+  int from, to, bits;
+};
+
+struct Script {
+  std::vector<Hold> holds;
+  int closeAt = -1;  // the window is closed in this frame
+  int escapeAt = -1;
+  int frame = 0;
+  int presents = 0;
+};
+inline Script gScript;
+
+inline void feedFrame() {
+  Script& s = gScript;
+  ++s.frame;
+  int bits = 0;
+  for (const Hold& h : s.holds)
+    if (s.frame >= h.from && s.frame <= h.to) bits |= h.bits;
+  // A modal loop still waiting after this many frames is closed, so a wrong script fails the
+  // test instead of hanging it.
+  constexpr int kGiveUpFrame = 5000;
+  plat::setScriptedInput(bits, s.frame == s.escapeAt, s.frame == s.closeAt || s.frame > kGiveUpFrame);
+}
+inline void countPresent() { ++gScript.presents; }
+
+// Decide pressed on every other frame from `from` on: each wait in turn is confirmed (a held
+// button would not make a new press).
+inline std::vector<Hold> decideEveryOtherFrame(int from = 1, int to = 4000) {
+  std::vector<Hold> holds;
+  for (int f = from; f <= to; f += 2) holds.push_back({f, f, kOk});
+  return holds;
+}
+
+// A map with a solid floor (tile 2, attribute 21) on row 44.
+inline mapfile::MapFile floorMap() {
+  mapfile::MapFile m;
+  m.attributes[2] = 21;
+  for (int x = 0; x < mapfile::kColumns; ++x) m.setTile(x, 44, 2);
+  return m;
+}
+
+class ItemsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Config config;
+    config.headless = true;
+    ASSERT_EQ(plat::init(config), 0);
+    root_ = fs::temp_directory_path() /
+            ("hb3-items-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    for (const char* dir : {"map", "data", "sound", "text", "save"}) fs::create_directories(root_ / dir);
+    gApp.reset();
+    gApp.workingDirectory = GameString(root_.string());
+    text::setWorkingDirectory(root_.string());
+    gApp.scene = kSceneField;
+    gApp.oldScreen = plat::makeScreenImage(640, 480);
+    gApp.newScreen = plat::makeScreenImage(640, 480);
+    gApp.messageBackdrop = plat::makeScreenImage(640, 480);
+    gImages.reset();
+    gInput.reset();
+    gInput.buttons = builtInButtons();
+    gInput.previousTick = plat::tickCount();  // the clock starts again with every test
+    gSettings.reset();
+    gPlayer.reset();
+    gProgress.reset();
+    gTiles.reset();
+    gMap.reset();
+    gArea.reset();
+    gPools.reset();
+    gEnemies.reset();
+    gField.reset();
+    gHud.reset();
+    gSound.currentMusicName.clear();
+    gScript = Script{};
+    setInputFrameHook(feedFrame);
+    plat::setPresentHook(countPresent);
+  }
+
+  void TearDown() override {
+    setInputFrameHook(nullptr);
+    plat::setPresentHook(nullptr);
+    stopMusic();
+    gMap.reset();
+    gArea.reset();
+    plat::shutdown();
+    fs::remove_all(root_);
+  }
+
+  // Writes a file of the game folder; text is taken as UTF-8 and stored in Shift-JIS.
+  void writeText(const std::string& rel, const std::string& utf8) {
+    writeBytes(rel, text::utf8ToSjis(utf8));
+  }
+  void writeBytes(const std::string& rel, const std::string& bytes) {
+    fs::create_directories((root_ / rel).parent_path());
+    std::ofstream out(root_ / rel, std::ios::binary);
+    out << bytes;
+  }
+  void writeMap(const std::string& name, const mapfile::MapFile& m) {
+    std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
+    writeBytes("map/" + name + ".map", std::string(bytes.begin(), bytes.end()));
+  }
+  int load(const std::string& name) {
+    gMap.mapName = GameString(name);
+    return loadMap();
+  }
+  static void placeHero(int px, int py) {
+    gPlayer.px = px;
+    gPlayer.py = py;
+    gPlayer.x = px;
+    gPlayer.y = py;
+  }
+
+  fs::path root_;
+};
+
+}  // namespace itemstest
