@@ -25,13 +25,15 @@ constexpr int kSlotDialogOpen = kTitleReady + 30;  // the dialog has opened (16 
 // Presses decide on a slot and picks a dialog choice: 0 continue, 1 new game.
 std::string chooseSlot(int slot, int choice, const char* extraHeld = "") {
   std::string s;
-  int f = kTitleReady - 20;
+  // A press moves the cursor over the next 8 frames, which ignore input.
+  int f = kTitleReady - 30;
   for (int i = 1; i < slot; ++i, f += 12) s += std::to_string(f) + " down\n";
   s += std::to_string(kTitleReady) + " b0\n";
   if (choice == 1) s += std::to_string(kSlotDialogOpen) + " down\n";
   s += std::to_string(kSlotDialogOpen + 15) + " b0\n";
-  // The dialog closes in 16 frames; a held direction at its end is read by the start.
-  if (*extraHeld) s += std::to_string(kSlotDialogOpen + 16) + "-" + std::to_string(kSlotDialogOpen + 40) + " " + extraHeld + "\n";
+  // The dialog closes in 16 frames and the title fades out in 17 more; a direction still held
+  // then is read by the start.
+  if (*extraHeld) s += std::to_string(kSlotDialogOpen + 16) + "-" + std::to_string(kSlotDialogOpen + 70) + " " + extraHeld + "\n";
   return s;
 }
 
