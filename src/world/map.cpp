@@ -25,6 +25,7 @@ namespace {
 struct MapLoadScratch {
   uint8_t bytes[kMaxMapFileBytes];
   ParsedMap parsed;
+  GameString lastRejected;  // said once, though a hero at the edge retries it every frame
 };
 MapLoadScratch gScratch;
 
@@ -236,11 +237,15 @@ int loadMap() {
     plat::fileClose(handle);
     if (parseMapFile(gScratch.bytes, size, gScratch.parsed, &reason)) {
       gMap.loadedName = gMap.mapName;
+      gScratch.lastRejected.clear();
       commitMap(gScratch.parsed);
       return 1;
     }
   }
-  std::fprintf(stderr, "map %s not loaded: %s; the previous map stays\n", path.toUtf8().c_str(), reason);
+  if (!(gScratch.lastRejected == gMap.mapName)) {
+    std::fprintf(stderr, "map %s not loaded: %s; the previous map stays\n", path.toUtf8().c_str(), reason);
+    gScratch.lastRejected = gMap.mapName;
+  }
   gMap.mapName = gMap.loadedName;
   return 0;
 }

@@ -200,28 +200,34 @@ TEST_F(WorldTest, ARejectedFileKeepsThePreviousMapAndSaysSoOnce) {
 
   struct Case {
     const char* what;
+    const char* name;
     std::vector<uint8_t> bytes;
   };
   std::vector<uint8_t> full = mapfile::writeMapFile(floorMap());
   mapfile::MapFile tooMany = floorMap();
   tooMany.boxes.assign(17, {1, 1, 0});
   const Case cases[] = {
-    {"short", std::vector<uint8_t>(full.begin(), full.begin() + 5000)},
-    {"too many boxes", mapfile::writeMapFile(tooMany)},
-    {"empty", {}},
+    {"short", "Slime_2-1", std::vector<uint8_t>(full.begin(), full.begin() + 5000)},
+    {"too many boxes", "Slime_3-1", mapfile::writeMapFile(tooMany)},
+    {"empty", "Slime_1-2", {}},
   };
   for (const Case& c : cases) {
-    writeBytes("map/Slime_2-1.map", c.bytes);
+    writeBytes(std::string("map/") + c.name + ".map", c.bytes);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(load("Slime_2-1"), 0) << c.what;
+    EXPECT_EQ(load(c.name), 0) << c.what;
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
-    EXPECT_NE(err.find("Slime_2-1"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.name), std::string::npos) << err;
     EXPECT_EQ(gMap.mapName, "Slime_1-1") << c.what;
     EXPECT_EQ(tileAt(10, 44), 2) << c.what;
     EXPECT_EQ(gMap.boxCount, 1) << c.what;
     EXPECT_EQ(gMap.boxes[0].closed, 0) << c.what << ": nothing of the running map was reset";
   }
+  // A hero standing past the edge retries the same file every frame: it is reported once.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(load("Slime_1-2"), 0);
+  EXPECT_EQ(load("Slime_1-2"), 0);
+  EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());
   testing::internal::CaptureStderr();
   EXPECT_EQ(load("Nowhere_1-1"), 0) << "a missing file";
   EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());

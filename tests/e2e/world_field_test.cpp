@@ -1,0 +1,83 @@
+// The world in the running game: walking across map edges, a damaged neighbour, riding a lift.
+#include <gtest/gtest.h>
+
+#include "map_file.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using harness::GameFolder;
+using harness::RunOptions;
+
+// Solid floor (tile 2, attribute 21) along row 44.
+mapfile::MapFile floorMap() {
+  mapfile::MapFile m;
+  m.attributes[2] = 21;
+  for (int x = 0; x < mapfile::kColumns; ++x) m.setTile(x, 44, 2);
+  return m;
+}
+
+void writeMap(const GameFolder& game, const std::string& name, const mapfile::MapFile& m) {
+  std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
+  game.write("map/" + name + ".map", std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(WorldField, WalkingRightCrossesIntoTheNeighbourMap) {
+  GameFolder game("world-edge", /*withContent=*/false);
+  writeMap(game, "Slime_1-1", floorMap());
+  writeMap(game, "Slime_2-1", floorMap());
+  game.writeDebugStart("Slime_1-1", 73, 42);
+  RunOptions o;
+  o.frames = 160;
+  o.input = "1-160 right\n";
+  o.dumpFrames = {160};
+  auto r = harness::run(game, o);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.dump(160).str("mapName"), "Slime_2-1");
+  int px = r.dump(160).integer("player.px");
+  EXPECT_GE(px, -16);
+  EXPECT_LT(px, 600) << "arrived at the left edge and walked on";
+  EXPECT_EQ(r.dump(160).integer("player.py"), 42 * 32);
+}
+
+TEST(WorldField, ADamagedNeighbourKeepsTheHeroInHisMap) {
+  GameFolder game("world-damaged", false);
+  writeMap(game, "Slime_1-1", floorMap());
+  std::vector<uint8_t> bytes = mapfile::writeMapFile(floorMap());
+  game.write("map/Slime_2-1.map", std::string(bytes.begin(), bytes.begin() + 3000));
+  game.writeDebugStart("Slime_1-1", 73, 42);
+  RunOptions o;
+  o.frames = 200;
+  o.input = "1-200 right\n";
+  o.dumpFrames = {200};
+  auto r = harness::run(game, o);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.dump(200).str("mapName"), "Slime_1-1");
+  EXPECT_GT(r.dump(200).integer("player.px"), 2400) << "walking on outside the grid";
+  size_t first = r.errors.find("Slime_2-1");
+  ASSERT_NE(first, std::string::npos) << r.errors;
+  EXPECT_EQ(r.errors.find("Slime_2-1", first + 1), std::string::npos) << "said once: " << r.errors;
+}
+
+TEST(WorldField, TheHeroRidesALiftAtItsPace) {
+  GameFolder game("world-lift", false);
+  mapfile::MapFile m;  // no floor: only the lift holds the hero
+  m.lifts = {{10, 30, 1}};
+  writeMap(game, "Slime_1-1", m);
+  // The hero's feet on the lift's top: sprite top-left 64 pixels above it, feet span inside.
+  game.writeDebugStart("Slime_1-1", 9, 28);
+  RunOptions o;
+  o.frames = 130;
+  o.dumpFrames = {120, 130};  // after the start-up fades
+  auto r = harness::run(game, o);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const auto& a = r.dump(120);
+  const auto& b = r.dump(130);
+  EXPECT_EQ(a.integer("player.liftIndex"), 0);
+  EXPECT_EQ(b.integer("player.liftIndex"), 0);
+  EXPECT_EQ(b.integer("player.py"), 30 * 32 - 64);
+  EXPECT_EQ(b.integer("lifts.0.x") - a.integer("lifts.0.x"), 20);
+  EXPECT_EQ(b.integer("player.px") - a.integer("player.px"), 20) << "the hero keeps the lift's pace";
+}
+
+}  // namespace
