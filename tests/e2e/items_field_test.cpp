@@ -1,0 +1,207 @@
+// Boxes, signs, doors, the locked door and the save point in the shipped maps, driven through
+// the headless runner; the save is continued from the title afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "platform/text_codec.h"
+#include "player/player.h"
+#include "save/save_data.h"
+#include "support/game_harness.h"
+#include "world/map.h"
+
+namespace {
+
+using harness::GameFolder;
+using harness::RunOptions;
+
+// Frames count every input read, modal loops included. A debug start has faded into the field
+// well before frame 100.
+constexpr int kInField = 100;
+// A window is open 16 frames after the event that opens it.
+constexpr int kWindowUp = 30;
+
+std::string press(int frame, const char* token) { return std::to_string(frame) + " " + token + "\n"; }
+std::string hold(int from, int to, const char* token) {
+  return std::to_string(from) + "-" + std::to_string(to) + " " + token + "\n";
+}
+
+harness::RunResult runGame(GameFolder& game, const RunOptions& o) {
+  harness::RunResult r = harness::run(game, o);
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  return r;
+}
+
+TEST(ItemsField, WalkingIntoABoxOpensItAndSpendsAKey) {
+  GameFolder game("items-box");
+  game.copyContentMap("Home_1-1");
+  // The box at column 37, row 41 of the surface holds five coins.
+  game.writeDebugStart("Home_1-1", 35, 40);
+  constexpr int kOpen = kInField + 20;  // walking right, the hero reaches the box well before
+  constexpr int kClose = kOpen + 60;
+  RunOptions o;
+  o.frames = kClose + 60;
+  o.input = hold(kInField, kInField + 10, "right") + press(kClose, "b0");
+  o.dumpFrames = {kInField - 1, kClose - 1, kClose + 60};
+  o.shotFrames = {kClose - 1};
+  harness::RunResult r = runGame(game, o);
+  const auto& before = r.dump(kInField - 1);
+  const auto& during = r.dump(kClose - 1);
+  const auto& after = r.dump(kClose + 60);
+  EXPECT_EQ(before.integer("openedBoxes.0"), 0);
+  EXPECT_EQ(before.integer("boxes.0"), 1);
+  // While the message is up the coins are granted but the key is not yet spent.
+  EXPECT_EQ(during.integer("player.pendingCoins"), 5);
+  EXPECT_EQ(during.integer("player.keys"), 8);
+  EXPECT_EQ(during.integer("boxes.0"), 1);
+  // Closed: the key is spent, the box stays open and the coins have reached the purse.
+  EXPECT_EQ(after.integer("player.keys"), 7);
+  EXPECT_EQ(after.integer("boxes.0"), 0);
+  EXPECT_EQ(after.integer("openedBoxes.0"), 1);
+  EXPECT_EQ(after.integer("player.coins"), 5);
+  EXPECT_EQ(after.integer("player.pendingCoins"), 0);
+}
+
+TEST(ItemsField, ASignShowsItsScriptUntilDecide) {
+  GameFolder game("items-sign");
+  game.copyContentMap("Home_1-1");
+  game.copyContentTexts();
+  game.writeDebugStart("Home_1-1", 14, 40);  // in front of the sign at column 15
+  constexpr int kClose = kInField + 80;
+  RunOptions o;
+  o.frames = kClose + 40;
+  o.input = hold(kInField, kInField + 2, "up") + press(kClose, "b0") + hold(kClose + 30, kClose + 34, "left");
+  o.dumpFrames = {kClose - 1, kClose + 20, kClose + 40};
+  o.shotFrames = {kClose - 1, kClose + 20};
+  harness::RunResult r = runGame(game, o);
+  EXPECT_EQ(r.dump(kClose - 1).integer("fieldEvent"), 0);
+  EXPECT_EQ(r.dump(kClose - 1).integer("player.px"), 14 * 32) << "the field stands still under the window";
+  EXPECT_EQ(r.dump(kClose + 20).integer("scene"), kSceneField);
+  EXPECT_LT(r.dump(kClose + 40).integer("player.px"), 14 * 32) << "the field runs again";
+}
+
+TEST(ItemsField, ADoorLeadsIntoTheTutorialDungeon) {
+  GameFolder game("items-door");
+  game.copyContentMap("Home_1-1");
+  game.copyContentMap("Practice_1-1");
+  game.copyContentTexts();
+  game.writeDebugStart("Home_1-1", 11, 40);  // in front of the door at column 12
+  RunOptions o;
+  o.frames = kInField + 60;
+  o.input = hold(kInField, kInField + 2, "up");
+  o.dumpFrames = {kInField + 60};
+  o.shotFrames = {kInField + 8, kInField + 60};
+  harness::RunResult r = runGame(game, o);
+  const auto& d = r.dump(kInField + 60);
+  EXPECT_EQ(d.str("mapName"), "Practice_1-1");
+  // "[MOVE] Home_1-1_12-40.txt" names column 5, row 11.
+  EXPECT_EQ(d.integer("player.px"), 5 * 32 - 16);
+  EXPECT_EQ(d.integer("player.py"), 11 * 32);
+  EXPECT_EQ(d.integer("player.keys"), 8);
+}
+
+TEST(ItemsField, TheLockedDoorTakesAKeyOrSaysItIsLocked) {
+  for (int keys : {2, 0}) {
+    SCOPED_TRACE(std::to_string(keys) + " keys");
+    GameFolder game("items-locked");
+    game.copyContentMap("Practice_1-2");
+    game.copyContentTexts();
+    game.writeDebugStart("Practice_1-2", 44, 15, {"所持鍵数=" + std::to_string(keys)});
+    RunOptions o;
+    o.frames = kInField + 80;
+    o.input = hold(kInField, kInField + 2, "up") + press(kInField + kWindowUp + 10, "b0");
+    o.dumpFrames = {kInField + 80};
+    o.shotFrames = {kInField + kWindowUp};
+    harness::RunResult r = runGame(game, o);
+    const auto& d = r.dump(kInField + 80);
+    if (keys > 0) {
+      // "[MOVE] Practice_1-2_45-15.txt" leads down to column 21, row 36 of the same map.
+      EXPECT_EQ(d.integer("player.keys"), keys - 1);
+      EXPECT_EQ(d.integer("player.px"), 21 * 32 - 16);
+      EXPECT_EQ(d.integer("player.py"), 36 * 32);
+    } else {
+      EXPECT_EQ(d.integer("player.keys"), 0);
+      EXPECT_EQ(d.integer("player.px"), 44 * 32) << "the door stays shut";
+      EXPECT_EQ(d.integer("fieldEvent"), 0);
+    }
+  }
+}
+
+// ---- Saving at the save point and continuing from the title ----------------------------------
+
+// The title is ready for a press about 170 frames after start-up; the slot dialog has opened 30
+// frames after the press on a slot and fades into the field about 90 frames after its choice.
+constexpr int kTitleReady = 170;
+constexpr int kDialogChoice = kTitleReady + 45;
+constexpr int kContinued = kDialogChoice + 80;
+
+std::string continueSlot1() { return press(kTitleReady, "b0") + press(kDialogChoice, "b0"); }
+
+void writeSave(const GameFolder& game, int slot, const char* map, int x, int y, int life) {
+  gApp.workingDirectory = GameString(std::string_view(game.root().string()));
+  text::setWorkingDirectory(game.root().string());
+  resetNewGame();
+  gMap.mapName = GameString(map);
+  gPlayer.px = x;
+  gPlayer.py = y;
+  gPlayer.life = life;
+  ASSERT_EQ(saveGame(slot), 1);
+}
+
+TEST(ItemsField, SavingAtTheSavePointIsContinuedFromTheTitle) {
+  GameFolder game("items-save");
+  game.copyContentMap("Practice_2-2");
+  // The save point stands at column 60, row 15 of the tutorial's lower right map.
+  constexpr int kX = 59 * 32, kY = 15 * 32;
+  writeSave(game, 1, "Practice_2-2", kX, kY, 40);
+
+  // Up at the save point: two quick white flashes (18 frames), the question opens (16), up moves
+  // the cursor to "はい" (8), decide; the question closes (16) and the notice opens (16).
+  constexpr int kUp = kContinued + 10;
+  constexpr int kQuestion = kUp + 40;
+  constexpr int kDecide = kQuestion + 20;
+  constexpr int kNotice = kDecide + 50;
+  RunOptions o;
+  o.frames = kNotice + 40;
+  o.input = continueSlot1() + hold(kUp, kUp + 2, "up") + press(kQuestion, "up") + press(kDecide, "b0") +
+            press(kNotice, "b0");
+  o.dumpFrames = {kContinued, kQuestion - 1, kNotice + 40};
+  o.shotFrames = {kQuestion - 1, kNotice - 1};
+  harness::RunResult r = runGame(game, o);
+  ASSERT_EQ(r.dump(kContinued).integer("scene"), kSceneField);
+  EXPECT_EQ(r.dump(kContinued).integer("player.life"), 40);
+  EXPECT_EQ(r.dump(kQuestion - 1).integer("player.life"), 128) << "refilled before the question";
+  EXPECT_EQ(r.dump(kNotice + 40).integer("scene"), kSceneField);
+
+  // The next start continues at the save point with the refilled life.
+  RunOptions again;
+  again.frames = kContinued + 5;
+  again.input = continueSlot1();
+  again.dumpFrames = {kContinued};
+  harness::RunResult r2 = runGame(game, again);
+  const auto& d = r2.dump(kContinued);
+  EXPECT_EQ(d.integer("scene"), kSceneField);
+  EXPECT_EQ(d.str("mapName"), "Practice_2-2");
+  EXPECT_EQ(d.integer("player.px"), kX);
+  EXPECT_EQ(d.integer("player.py"), kY);
+  EXPECT_EQ(d.integer("player.life"), 128);
+}
+
+TEST(ItemsField, AnsweringNoAtTheSavePointStillRefillsButWritesNothing) {
+  GameFolder game("items-save-no");
+  game.copyContentMap("Practice_2-2");
+  writeSave(game, 1, "Practice_2-2", 59 * 32, 15 * 32, 40);
+  const std::string saved = harness::readFile(game.path("save/SaveData01.sav"));
+  constexpr int kUp = kContinued + 10;
+  constexpr int kQuestion = kUp + 40;
+  RunOptions o;
+  o.frames = kQuestion + 60;
+  o.input = continueSlot1() + hold(kUp, kUp + 2, "up") + press(kQuestion, "b0");
+  o.dumpFrames = {kQuestion + 60};
+  harness::RunResult r = runGame(game, o);
+  EXPECT_EQ(r.dump(kQuestion + 60).integer("player.life"), 128);
+  EXPECT_EQ(harness::readFile(game.path("save/SaveData01.sav")), saved);
+}
+
+}  // namespace
