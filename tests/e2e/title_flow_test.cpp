@@ -84,6 +84,7 @@ TEST(TitleFlow, NewGameThroughTheOpeningStartsInTheTutorial) {
   EXPECT_EQ(field.integer("scene"), kSceneField);
   EXPECT_EQ(field.at("mapName").text, "Practice_1-1");
   EXPECT_EQ(field.integer("player.px"), 128);
+  EXPECT_EQ(field.integer("player.py"), 352);
   EXPECT_EQ(field.integer("player.life"), 128);
   EXPECT_EQ(field.integer("player.maxLife"), 128);
   EXPECT_EQ(field.num("player.magic"), 128.0);
