@@ -162,7 +162,7 @@ void closeMessageWindow(int style) {
 
 bool modalAborted() { return gApp.quitRequest != 0 || gApp.scene == kSceneTitle; }
 
-int waitForConfirm() {
+int waitForConfirm(void (*afterFirstFrame)()) {
   for (;;) {
     const int closed = checkQuit();
     if (!closed && (gInput.state.ok || gInput.state.cancel)) return 1;
@@ -173,6 +173,10 @@ int waitForConfirm() {
     plat::clearScreen();
     plat::drawImage(0, 0, gApp.oldScreen, false);
     plat::present();
+    if (afterFirstFrame) {
+      afterFirstFrame();
+      afterFirstFrame = nullptr;
+    }
   }
 }
 

@@ -63,7 +63,9 @@ void closeMessageWindow(int style);
 
 // Redraws the old-screen image until decide or cancel is pressed: 1 confirmed; 0 aborted
 // (the window was closed or the game went back to the title).
-int waitForConfirm();
+// afterFirstFrame, when given, runs once after the first waiting frame has been presented (the
+// soul's jingle plays over the finished treasure-box window).
+int waitForConfirm(void (*afterFirstFrame)() = nullptr);
 
 // Yes/no question: 1 yes, 0 no. Also 0 when aborted: then no closing animation ran, and the
 // caller checks modalAborted() and returns without acting.

@@ -136,25 +136,6 @@ void playSoulJingle() {
   if (!gSound.currentMusicName.empty()) startMusicLoop(gSound.currentMusicName);
 }
 
-// waitForConfirm with the soul's jingle after the first presented frame. 1 confirmed, 0 aborted.
-int waitForBoxConfirm(int content) {
-  bool jingleDue = isSoul(content) && gSettings.volume > kJingleVolumeAbove;
-  for (;;) {
-    const int closed = checkQuit();
-    if (!closed && (gInput.state.ok || gInput.state.cancel)) return 1;
-    if (modalAborted()) return 0;
-    paceFrame();
-    readInput();
-    plat::setBlendMode(plat::kBlendNone, 0);
-    plat::clearScreen();
-    plat::drawImage(0, 0, gApp.oldScreen, false);
-    plat::present();
-    if (jingleDue) {
-      jingleDue = false;
-      playSoulJingle();
-    }
-  }
-}
 
 }  // namespace
 
@@ -206,7 +187,9 @@ void checkTreasureBox() {
   captureWholeScreen(gApp.oldScreen);
   readInput();
 
-  if (!waitForBoxConfirm(content)) return;  // quit or title: the key stays, the box closed
+  // A soul plays its jingle over the finished window, from volume 61 up.
+  const bool jingle = isSoul(content) && gSettings.volume > kJingleVolumeAbove;
+  if (!waitForConfirm(jingle ? playSoulJingle : nullptr)) return;  // quit or title: the key stays, the box closed
 
   remakeScreenImage(gApp.oldScreen);
   closeMessageWindow(kWindowNotice);
