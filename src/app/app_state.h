@@ -48,3 +48,7 @@ void remakeScreenImage(int& handle);
 
 // Copies the whole back buffer into an image.
 void captureWholeScreen(int image);
+
+// Puts every module's state back to its start: the runtime (scene, screens forgotten, built-in
+// settings and buttons, no debug start), then the new-game state. Tests start from here.
+void resetAllState();

@@ -15,6 +15,7 @@
 #include "app/images.h"
 #include "enemies/enemy.h"
 #include "map_file.h"
+#include "support/headless_game.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -71,47 +72,15 @@ inline std::vector<Hold> decideEveryOtherFrame(int from = 1, int to = 4000) {
   return holds;
 }
 
-// A map with a solid floor (tile 2, attribute 21) on row 44.
-inline mapfile::MapFile floorMap() {
-  mapfile::MapFile m;
-  m.attributes[2] = 21;
-  for (int x = 0; x < mapfile::kColumns; ++x) m.setTile(x, 44, 2);
-  return m;
-}
+using testgame::floorMap;
 
-class ItemsTest : public ::testing::Test {
+class ItemsTest : public testgame::HeadlessGameTest {
  protected:
+  ItemsTest() : HeadlessGameTest("items") {}
+
   void SetUp() override {
-    plat::Config config;
-    config.headless = true;
-    ASSERT_EQ(plat::init(config), 0);
-    root_ = fs::temp_directory_path() /
-            ("hb3-items-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    for (const char* dir : {"map", "data", "sound", "text", "save"}) fs::create_directories(root_ / dir);
-    gApp.reset();
-    gApp.workingDirectory = GameString(root_.string());
-    text::setWorkingDirectory(root_.string());
+    HeadlessGameTest::SetUp();
     gApp.scene = kSceneField;
-    gApp.oldScreen = plat::makeScreenImage(640, 480);
-    gApp.newScreen = plat::makeScreenImage(640, 480);
-    gApp.messageBackdrop = plat::makeScreenImage(640, 480);
-    gImages.reset();
-    gInput.reset();
-    gInput.buttons = builtInButtons();
-    gInput.previousTick = plat::tickCount();  // the clock starts again with every test
-    gSettings.reset();
-    gPlayer.reset();
-    gProgress.reset();
-    gTiles.reset();
-    gMap.reset();
-    gArea.reset();
-    gPools.reset();
-    gEnemies.reset();
-    gField.reset();
-    gHud.reset();
-    gSound.currentMusicName.clear();
     gScript = Script{};
     setInputFrameHook(feedFrame);
     plat::setPresentHook(countPresent);
@@ -120,38 +89,13 @@ class ItemsTest : public ::testing::Test {
   void TearDown() override {
     setInputFrameHook(nullptr);
     plat::setPresentHook(nullptr);
-    stopMusic();
-    gMap.reset();
-    gArea.reset();
-    plat::shutdown();
-    fs::remove_all(root_);
+    HeadlessGameTest::TearDown();
   }
 
   // Writes a file of the game folder; text is taken as UTF-8 and stored in Shift-JIS.
   void writeText(const std::string& rel, const std::string& utf8) {
     writeBytes(rel, text::utf8ToSjis(utf8));
   }
-  void writeBytes(const std::string& rel, const std::string& bytes) {
-    fs::create_directories((root_ / rel).parent_path());
-    std::ofstream out(root_ / rel, std::ios::binary);
-    out << bytes;
-  }
-  void writeMap(const std::string& name, const mapfile::MapFile& m) {
-    std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
-    writeBytes("map/" + name + ".map", std::string(bytes.begin(), bytes.end()));
-  }
-  int load(const std::string& name) {
-    gMap.mapName = GameString(name);
-    return loadMap();
-  }
-  static void placeHero(int px, int py) {
-    gPlayer.px = px;
-    gPlayer.py = py;
-    gPlayer.x = px;
-    gPlayer.y = py;
-  }
-
-  fs::path root_;
 };
 
 }  // namespace itemstest
