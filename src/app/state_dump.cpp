@@ -7,6 +7,9 @@
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/opening.h"
+#include "scenes/title.h"
+#include "world/areas.h"
 #include "world/areas.h"
 #include "world/field.h"
 #include "world/map.h"
@@ -116,6 +119,11 @@ void dumpWorld(Json& j) {
   j.num("drops", gPools.dropCount);
   j.num("vanishingBlocks", gPools.vanishingCount);
   j.close();
+  j.num("mapIndex", gArea.mapIndex);
+  j.open("mapGridPos");
+  j.num("x", gArea.gridX);
+  j.num("y", gArea.gridY);
+  j.close();
   j.open("camera");
   j.num("x", gField.camera.camX);
   j.num("y", gField.camera.camY);
@@ -141,6 +149,8 @@ void dumpWorld(Json& j) {
 
 void dumpProgress(Json& j) {
   j.num("saveSlot", gApp.saveSlot);
+  j.num("titleSubState", gTitle.subState);
+  j.num("openingStep", gOpening.step);
   j.list("progressFlags", gProgress.progressFlags);
   j.list("bossFlags", gProgress.bossFlags);
   int pieces = 0;

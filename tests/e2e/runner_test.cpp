@@ -65,3 +65,26 @@ TEST(Runner, SameSeedSameRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Runner, DumpNamesTheAreaPositionAndTitleState) {
+  GameFolder game("runner-dump");
+  game.copyContentMap("Practice_2-2");
+  game.writeDebugStart("Practice_2-2", 10, 15);
+  RunOptions o;
+  o.frames = 80;
+  o.dumpFrames = {80};
+  auto r = harness::run(game, o);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const auto& d = r.dump(80);
+  EXPECT_EQ(d.str("mapName"), "Practice_2-2");
+  EXPECT_EQ(d.integer("mapIndex"), (2 - 1) * 2 + 2 + 2 - 1);
+  EXPECT_EQ(d.integer("mapGridPos.x"), 2);
+  EXPECT_EQ(d.integer("mapGridPos.y"), 2);
+  EXPECT_EQ(d.integer("saveSlot"), -1) << "a debug start may not save";
+  EXPECT_EQ(d.integer("titleSubState"), 0);
+  EXPECT_EQ(d.integer("openingStep"), 0);
+}
+
+}  // namespace
