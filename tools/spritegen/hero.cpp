@@ -50,6 +50,7 @@ struct Pose {
   double skirt = 0;  // skirt flare 0..1
   bool blink = false;
   bool crouch = false;
+  double shoulderLift = 0;  // the gun arm's shoulder raised to bring the sights up to the eye
   Holding holding = Holding::None;
   double toolAngle = 0;  // gun or blade direction, radians (0 = forward, negative = up)
   double bladeLen = 30;
@@ -77,7 +78,7 @@ Figure figureOf(const Pose& p) {
   f.neck = p.hip + P{std::sin(p.lean) * 11, -std::cos(p.lean) * 11};
   f.waist = lerp(p.hip, f.neck, 0.35);
   f.shoulderB = f.neck + P{-2 + std::sin(p.lean) * 2, 2};
-  f.shoulderF = f.neck + P{2 + std::sin(p.lean) * 2, 2};
+  f.shoulderF = f.neck + P{2 + std::sin(p.lean) * 2, 2 - p.shoulderLift};
   f.headC = f.neck + p.head;
   return f;
 }
@@ -123,22 +124,41 @@ void drawArm(Image& img, P shoulder, P hand, bool back, bool bareHand = true) {
   stamp(img, both);
 }
 
+// The magic blaster: a round gem chamber with the barrel running forward from it and the grip
+// hanging below, so the barrel (and the shot leaving it) sits well above the hand. The hand
+// holds the grip kGunGrip below the barrel line and kGunBack behind the chamber; the muzzle is
+// kGunBarrel ahead of the chamber.
+constexpr double kGunBarrel = 15, kGunGrip = 10, kGunBack = 2;
+
+P gunChamber(P hand, double angle) {
+  P d = polar(1, angle), n{-d.y, d.x};
+  return hand + d * kGunBack - n * kGunGrip;
+}
+
+// Where the hand goes so that the muzzle ends at `tip`.
+P handForMuzzle(P tip, double angle) {
+  P d = polar(1, angle), n{-d.y, d.x};
+  return tip - d * (kGunBarrel + kGunBack) + n * kGunGrip;
+}
+
 void drawGun(Image& img, P hand, double angle) {
   P d = polar(1, angle), n{-d.y, d.x};
+  P ch = gunChamber(hand, angle);
+  P tip = ch + d * kGunBarrel;
   Image g = layer(img.w, img.h);
-  // Grip below the hand, barrel forward, a round chamber holding the gem.
-  P grip0 = hand + n * 1.0, grip1 = hand + n * 4.5 - d * 1.5;
-  capsule(g, grip0.x, grip0.y, grip1.x, grip1.y, 1.5, shade(kGun, -0.15));
-  P b0 = hand - d * 2.5, b1 = hand + d * 10.5;
-  capsule(g, b0.x, b0.y, b1.x, b1.y, 2.0, kGun);
-  P ch = hand + d * 2.5;
-  g.fillCircle(ch.x, ch.y - 0.5, 3.0, kGun);
+  // Grip from the hand up into the chamber, then the barrel and the chamber over it.
+  P grip0 = hand + n * 1.5, grip1 = ch + n * 2.0;
+  capsule(g, grip0.x, grip0.y, grip1.x, grip1.y, 1.7, shade(kGun, -0.18));
+  P b0 = ch - d * 3.0;
+  capsule(g, b0.x, b0.y, tip.x, tip.y, 2.1, kGun);
+  g.fillCircle(ch.x, ch.y, 4.2, kGun);
   shadeLayer(g, tones(kGun), 1);
-  // Gold muzzle ring and the pink magic gem.
-  P m = hand + d * 10.5;
-  capsule(g, m.x - n.x * 2.2, m.y - n.y * 2.2, m.x + n.x * 2.2, m.y + n.y * 2.2, 1.0, kGold);
-  g.fillCircle(ch.x, ch.y - 0.5, 1.6, kGem);
-  g.set(int(ch.x - 1), int(ch.y - 1.5), shade(kGem, 0.6));
+  // Gold muzzle ring, a gold sight on top of the chamber and the pink magic gem.
+  capsule(g, tip.x - n.x * 2.6, tip.y - n.y * 2.6, tip.x + n.x * 2.6, tip.y + n.y * 2.6, 1.1, kGold);
+  P s0 = ch - n * 4.0, s1 = ch - n * 5.5 + d * 1.0;
+  capsule(g, s0.x, s0.y, s1.x, s1.y, 0.8, kGold);
+  g.fillCircle(ch.x, ch.y, 2.1, kGem);
+  g.set(int(ch.x - 1), int(ch.y - 1), shade(kGem, 0.6));
   stamp(img, g);
 }
 
@@ -404,25 +424,70 @@ Pose basePose(int cell) {
   return crouch(cell - 15);
 }
 
+// Where the muzzle flash of a shot fired in cell `cell` with aim 1 straight, 2 up, 3 down is
+// centred, facing right: the game starts the shot from fixed offsets of the hero's corner (lower
+// while crouching, further forward and lower while walking) and centres its flash 2 pixels
+// behind the shot picture's centre.
+P muzzleFlashCentre(int cell, int aim) {
+  bool walking = cell >= 3 && cell <= 8;
+  bool crouching = cell >= 15;
+  int iy = aim == 2 ? -1 : aim == 3 ? 1 : 0;
+  double ox = 56, oy = 14.0 * crouching + 18.0 * iy + 7;
+  if (iy < 1) {
+    ox += 8 * iy;
+  } else {
+    ox -= 13;
+    oy += 9;
+  }
+  if (walking) ox += 5, oy += 2;
+  if (crouching) ox += 1;
+  return {ox + 10, oy + 12};
+}
+
 // The shooting poses: aim 1 straight, 2 up, 3 down; raised = "b" (gun out) or "a" (on the way).
+// Aimed, the hero leans into the shot and lifts the gun to her eye so that the muzzle sits on the
+// line the shots fly along, just behind where the flash blooms.
 Pose shootPose(int cell, int aim, bool out) {
   Pose p = basePose(cell);
-  Figure f = figureOf(p);
   static const double kAimAngle[4] = {0, 0, -kPi / 4, kPi / 4};
-  static const P kAimHand[4] = {{0, 0}, {12, -7.5}, {8, -11}, {8.5, 0}};
   double a = kAimAngle[aim];
-  P hand = f.shoulderF + kAimHand[aim];
-  P rest = f.shoulderF + P{3, 8};
+  P d = polar(1, a);
+  Pose aimed = p;
+  aimed.lean += 0.18;
+  aimed.shoulderLift = 2;
+  Figure fa = figureOf(aimed);
+  // Slide the muzzle along the shot line to the spot the arm reaches most naturally.
+  P flash = muzzleFlashCentre(cell, aim);
+  P hand = handForMuzzle(flash - d * 4, a);
+  double best = 1e9;
+  for (double k = -16; k <= 12; k += 0.5) {
+    P tip = flash + d * k;
+    if (tip.x > 62.5 || tip.y < 3 || tip.y > 61.5) continue;
+    P h = handForMuzzle(tip, a);
+    P arm = h - fa.shoulderF;
+    double reach = std::hypot(arm.x, arm.y);
+    // Keep the chamber off the face where the line allows it.
+    P face = gunChamber(h, a) - fa.headC;
+    double cost = 4 * std::max(0.0, reach - 12.5) + 2 * std::max(0.0, 6 - reach) + 0.25 * std::fabs(k + 4) +
+                  1.5 * std::max(0.0, 13 - std::hypot(face.x, face.y));
+    if (cost < best) best = cost, hand = h;
+  }
+  P rest = figureOf(p).shoulderF + P{3, 8};
   p.holding = Holding::Gun;
   if (out) {
+    p = aimed;
+    p.holding = Holding::Gun;
     p.fHand = hand;
     p.toolAngle = a;
   } else {
+    // Raising: halfway between the lowered gun and the aim, half leaned in.
+    p.lean += 0.06;
+    p.shoulderLift = 1;
     p.fHand = lerp(rest, hand, 0.55);
     p.toolAngle = (a + 1.1) * 0.5;
   }
   // The free arm steadies the aim on the ground.
-  if (out && cell <= 8) p.bHand = f.shoulderB + P{5, 6};
+  if (out && cell <= 8) p.bHand = figureOf(p).shoulderB + P{5, 6};
   p.blink = false;
   return p;
 }
