@@ -53,6 +53,11 @@ void requestTransition(int kind, int hold) {
   gApp.transitionHold = hold;
 }
 
+void fillScreenWhite() {
+  plat::setBlendMode(plat::kBlendNone, 0);
+  plat::drawRect(0, 0, plat::kScreenW, plat::kScreenH, plat::makeColour(255, 255, 255), true);
+}
+
 void fadeToBlack(int kind) {
   captureWholeScreen(gApp.oldScreen);
   plat::clearScreen();

@@ -20,5 +20,8 @@ void requestTransition(int kind, int hold);
 // Fade out to black now: captures the back buffer, clears, and runs the transition.
 void fadeToBlack(int kind);
 
+// Fills the back buffer white (opaque): the picture of the white flashes and the fade to white.
+void fillScreenWhite();
+
 // Alpha of each blended frame of a kind, for tests: fills out[] and returns the count.
 int transitionAlphas(int kind, int* out, int maxCount);

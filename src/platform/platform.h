@@ -38,7 +38,7 @@ int processMessages();
 // ---- Time and random numbers ---------------------------------------------------------
 
 // Milliseconds since start. Headless: a virtual clock that only moves through waitMs and
-// waitUntilTick.
+// waitElapsed.
 int32_t tickCount();
 void waitMs(int ms);
 // Waits until tickCount() - since >= ms without burning a whole core: sleeps while more

@@ -55,11 +55,6 @@ void showScript(const GameString& path) {
   setActionLatches(1);
 }
 
-void fillWhite() {
-  plat::setBlendMode(plat::kBlendNone, 0);
-  plat::drawRect(0, 0, plat::kScreenW, plat::kScreenH, plat::makeColour(255, 255, 255), true);
-}
-
 bool atScoreDoor(const ReferenceTile& tile) {
   return gMap.mapName == kScoreDoorMap && tile.column == kScoreDoorColumn && tile.row == kScoreDoorRow;
 }
@@ -82,7 +77,7 @@ int startEnding() { return 0; }
 void fadeToWhiteWithHud() {
   captureWholeScreen(gApp.oldScreen);
   plat::clearScreen();
-  fillWhite();
+  fillScreenWhite();
   drawHud();
   captureWholeScreen(gApp.newScreen);
   runTransition(kTransitionNormal);

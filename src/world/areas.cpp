@@ -319,8 +319,7 @@ void updateKeySwitches() {
   playSe(kSeKeySwitch);
   // Flash to a white screen that shows only the HUD.
   captureWholeScreen(gApp.oldScreen);
-  plat::setBlendMode(plat::kBlendNone, 0);
-  plat::drawRect(0, 0, plat::kScreenW, plat::kScreenH, plat::makeColour(255, 255, 255), true);
+  fillScreenWhite();
   drawHud();
   captureWholeScreen(gApp.newScreen);
   runTransition(kTransitionNormal);

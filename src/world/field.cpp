@@ -43,11 +43,6 @@ namespace {
 
 uint32_t white() { return plat::makeColour(255, 255, 255); }
 
-void fillWhite() {
-  plat::setBlendMode(plat::kBlendNone, 0);
-  plat::drawRect(0, 0, plat::kScreenW, plat::kScreenH, white(), true);
-}
-
 // ---- Drawing the map -------------------------------------------------------------------
 
 void drawTiles() {
@@ -251,7 +246,7 @@ void recoverAtPoint() {
   // A quick fade to white ...
   captureWholeScreen(gApp.oldScreen);
   captureWholeScreen(gApp.messageBackdrop);
-  fillWhite();
+  fillScreenWhite();
   captureWholeScreen(gApp.newScreen);
   runTransition(kTransitionQuick);
   gPlayer.life = gPlayer.maxLife;
@@ -260,7 +255,7 @@ void recoverAtPoint() {
   plat::setBlendMode(plat::kBlendNone, 0);
   plat::drawImage(0, 0, gApp.messageBackdrop, false);
   captureWholeScreen(gApp.newScreen);
-  fillWhite();
+  fillScreenWhite();
   captureWholeScreen(gApp.oldScreen);
   runTransition(kTransitionQuick);
   remakeScreenImage(gApp.messageBackdrop);
