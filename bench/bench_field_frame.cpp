@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/images.h"
+#include "core/app_state.h"
+#include "core/images.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"

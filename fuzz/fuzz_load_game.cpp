@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "platform/text_codec.h"
 #include "save/save_data.h"
 

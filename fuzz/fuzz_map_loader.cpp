@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"

@@ -6,38 +6,22 @@
 #include <ctime>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/asset_tables.h"
-#include "app/debug_settings.h"
+#include "app/debug_start.h"
 #include "app/game_main.h"
-#include "app/images.h"
 #include "app/scene_table.h"
-#include "app/transition.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/asset_tables.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/modal_frame.h"
+#include "core/settings.h"
+#include "core/sound.h"
+#include "core/transition.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
-#include "platform/sound.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"
 #include "scenes/title.h"
-#include "world/map.h"
-
-int checkQuit() {
-  if (plat::keyDown(plat::kKeyEscape)) {
-    if (gApp.scene == kSceneTitle) {
-      gApp.quitRequest = 1;
-    } else {
-      // Escape abandons the running game without saving.
-      enterTitleScreen();
-    }
-  }
-  if (plat::processMessages()) {
-    gApp.quitRequest = 1;
-    return 1;
-  }
-  return 0;
-}
 
 void runSceneFrame() {
   plat::setBlendMode(plat::kBlendNone, 0);
@@ -60,19 +44,6 @@ void readWorkingDirectory() {
   std::string dir = getcwd(buf, sizeof buf) ? buf : ".";
   gApp.workingDirectory = GameString(std::string_view(dir));
   text::setWorkingDirectory(dir);
-}
-
-// The debug start: the position read from debug.ini is in tiles.
-void beginDebugStart() {
-  Player& p = gPlayer;
-  p.px = gDebug.startColumn * 32;
-  p.py = gDebug.startRow * 32;
-  p.x = p.px;
-  p.y = p.py;
-  p.life = p.maxLife;
-  p.shownLife = p.maxLife;
-  p.magic = p.maxMagic;
-  if (!gMap.mapName.empty()) loadMap();
 }
 
 void startUp(bool& debugStart) {

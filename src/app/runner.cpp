@@ -9,7 +9,7 @@
 
 #include "app/game_main.h"
 #include "app/state_dump.h"
-#include "platform/input.h"
+#include "core/input.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/scene_table.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "player/player.h"
 #include "scenes/opening.h"
 #include "scenes/title.h"
@@ -8,23 +8,40 @@
 
 namespace {
 
-struct SceneEntry {
+using SceneEntry = void (*)();
+
+struct SceneRow {
   int scene;
   SceneHandler handler;
+  SceneEntry enter;  // prepares the scene and fades into it; nullptr: setting the scene is enough
 };
 
 // Scenes without a row (8, unknown values, and those still to come) run no handler.
-constexpr SceneEntry kScenes[] = {
-  {kSceneTitle, titleMenuFrame},
-  {kSceneField, fieldFrame},
-  {kSceneOpening, openingFrame},
-  {kSceneShotChange, shotChangeWindowFrame},
+constexpr SceneRow kScenes[] = {
+  {kSceneTitle, titleMenuFrame, enterTitleScreen},
+  {kSceneField, fieldFrame, nullptr},
+  {kSceneOpening, openingFrame, nullptr},
+  {kSceneShotChange, shotChangeWindowFrame, nullptr},
 };
+
+const SceneRow* findScene(int scene) {
+  for (const SceneRow& row : kScenes)
+    if (row.scene == scene) return &row;
+  return nullptr;
+}
 
 }  // namespace
 
 SceneHandler sceneHandler(int scene) {
-  for (const SceneEntry& e : kScenes)
-    if (e.scene == scene) return e.handler;
-  return nullptr;
+  const SceneRow* row = findScene(scene);
+  return row ? row->handler : nullptr;
+}
+
+void enterScene(int scene) {
+  const SceneRow* row = findScene(scene);
+  if (row && row->enter) {
+    row->enter();
+    return;
+  }
+  gApp.scene = scene;
 }

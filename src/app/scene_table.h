@@ -1,4 +1,5 @@
-// Which handler runs for each Scene value.
+// Which handler runs for each Scene value, and how each scene is entered (enterScene, declared
+// with the Scene values in core/app_state.h, is answered here).
 #pragma once
 
 using SceneHandler = void (*)();

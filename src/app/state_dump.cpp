@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "save/save_data.h"
 #include "scenes/opening.h"
 #include "scenes/title.h"
-#include "world/areas.h"
 #include "world/areas.h"
 #include "world/field.h"
 #include "world/map.h"

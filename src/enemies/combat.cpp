@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/images.h"
+#include "core/app_state.h"
+#include "core/images.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "ui/items.h"
 #include "world/field.h"

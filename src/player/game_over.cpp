@@ -2,14 +2,13 @@
 // decide returns to the title. The field keeps running around the vanished hero.
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/asset_tables.h"
-#include "app/images.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/asset_tables.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
-#include "scenes/title.h"
 #include "world/field.h"
 
 GameOverState gGameOver;
@@ -75,6 +74,6 @@ void drawGameOver() {
   if (g.frame >= kDecideFrom && gInput.state.ok) {
     plat::freeImage(g.picture);
     g.picture = -1;
-    enterTitleScreen();
+    enterScene(kSceneTitle);
   }
 }

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "app/debug_settings.h"
-#include "platform/input.h"
+#include "core/debug_settings.h"
+#include "core/input.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player_internal.h"
 #include "ui/items.h"
 #include "world/areas.h"

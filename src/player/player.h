@@ -110,6 +110,9 @@ void fireShot(int type);
 // Animation and drawing.
 void setPlayerAnimation(int state);
 void drawPlayer();
+// Loads the charge-shot, charge-sparkle and sword pictures matching the hero's charge-shot
+// level and the drain blade.
+void refreshWeaponImages();
 
 // Game over: the hero bursts into stars, the game-over picture shows, decide returns to the
 // title.

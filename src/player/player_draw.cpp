@@ -1,12 +1,13 @@
 // The hero's animation tables and drawing: the sheet for the current action, dash
 // afterimages, the level-up sign, blinking, the end of a swing, the event-tile icon and the
 // charge sparkle.
-#include "app/images.h"
-#include "platform/input.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "player/player_internal.h"
+#include "ui/items.h"
 #include "world/field.h"
 
 namespace {
@@ -241,3 +242,5 @@ void drawPlayer() {
   drawEventTile(sx, sy);
   drawChargeSparkle(sx, sy);
 }
+
+void refreshWeaponImages() { loadWeaponImages(gPlayer.chargeLevel, hasItem(kItemDrainBlade)); }

@@ -2,9 +2,9 @@
 // with every shot type's pattern, cost, power, range, stun and cooldown.
 #include <cmath>
 
+#include "core/settings.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "player/player_internal.h"
 #include "ui/items.h"

@@ -1,10 +1,10 @@
 // The shot-change window: over the frozen field, the owned shot types sit on a cross and a
 // cursor glides between them.
-#include "app/app_state.h"
-#include "app/images.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "player/player_internal.h"
 #include "ui/items.h"

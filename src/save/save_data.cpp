@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "world/map.h"

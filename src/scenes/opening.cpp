@@ -1,9 +1,9 @@
 #include "scenes/opening.h"
 
-#include "app/app_state.h"
-#include "app/asset_tables.h"
-#include "app/transition.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/asset_tables.h"
+#include "core/input.h"
+#include "core/transition.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "world/areas.h"

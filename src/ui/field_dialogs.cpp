@@ -1,7 +1,7 @@
 // The return point's and the save point's questions.
 #include "ui/field_dialogs.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "player/player.h"
 #include "save/save_data.h"
 #include "ui/message_window.h"

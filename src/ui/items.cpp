@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "app/images.h"
 #include "player/player.h"
 #include "save/save_data.h"
 #include "world/areas.h"

@@ -1,12 +1,12 @@
 #include "ui/message_window.h"
 
-#include "app/app_state.h"
-#include "app/asset_tables.h"
-#include "app/images.h"
-#include "app/main_loop.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/asset_tables.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/modal_frame.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "ui/text_scripts.h"
 

@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "app/debug_settings.h"
-#include "app/transition.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/debug_settings.h"
+#include "core/input.h"
+#include "core/sound.h"
+#include "core/transition.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "save/save_data.h"
 #include "ui/message_window.h"

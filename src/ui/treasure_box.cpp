@@ -2,13 +2,12 @@
 // was found and the key spent when the message closes.
 #include "ui/treasure_box.h"
 
-#include "app/app_state.h"
-#include "app/images.h"
-#include "app/main_loop.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "ui/items.h"
 #include "ui/message_window.h"

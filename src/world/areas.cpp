@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/app_state.h"
-#include "app/transition.h"
+#include "core/app_state.h"
+#include "core/sound.h"
+#include "core/transition.h"
 #include "enemies/enemy.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "save/save_data.h"
 #include "world/field.h"

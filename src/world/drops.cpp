@@ -1,9 +1,9 @@
 #include "world/drops.h"
 
-#include "app/app_state.h"
-#include "app/images.h"
+#include "core/app_state.h"
+#include "core/images.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "world/field.h"
 #include "world/tile_map.h"

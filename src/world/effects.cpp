@@ -1,6 +1,6 @@
 // Effects: short animations played once (muzzle flashes, hits, explosions, breaking blocks,
 // the double-jump ring, the shot-change flash), drawn additively over the HUD.
-#include "app/images.h"
+#include "core/images.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "world/field.h"

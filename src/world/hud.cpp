@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/images.h"
+#include "core/images.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "world/areas.h"

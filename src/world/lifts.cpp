@@ -1,7 +1,7 @@
 #include "world/lifts.h"
 
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "world/field.h"
 #include "world/map.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
+#include "core/sound.h"
 #include "enemies/enemy.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "world/areas.h"
 #include "world/field.h"

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "core/sound.h"
 #include "enemies/enemy.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "ui/items.h"
 
 TileMapState gTiles;

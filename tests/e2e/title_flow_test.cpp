@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "app/reset_all_state.h"
+#include "core/app_state.h"
+#include "core/input.h"
+#include "core/sound.h"
 #include "map_file.h"
-#include "platform/input.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "world/areas.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/app_state.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/input.h"
 #include "platform/platform.h"
 #include "ui/message_window.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sound.h"
+#include "core/sound.h"
 #include "player_test_fixture.h"
 
 namespace playertest {

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/debug_settings.h"
-#include "app/images.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/debug_settings.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
 #include "player/player.h"
 #include "player/player_internal.h"
 #include "ui/items.h"

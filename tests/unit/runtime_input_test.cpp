@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/runner.h"
-#include "platform/input.h"
+#include "core/input.h"
 #include "platform/platform.h"
 
 namespace {

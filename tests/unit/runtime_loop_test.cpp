@@ -1,9 +1,9 @@
 // The main loop's transition contract, on the headless platform.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
 #include "app/main_loop.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/input.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,11 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/app_state.h"
-#include "app/debug_settings.h"
+#include "app/debug_start.h"
+#include "core/app_state.h"
+#include "core/debug_settings.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "platform/ini.h"
-#include "platform/input.h"
-#include "platform/settings.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"

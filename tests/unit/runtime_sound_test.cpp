@@ -1,9 +1,9 @@
 // The volume rule, transition frame counts and the Shift-JIS string type.
 #include <gtest/gtest.h>
 
-#include "app/transition.h"
+#include "core/sound.h"
+#include "core/transition.h"
 #include "platform/game_string.h"
-#include "platform/sound.h"
 
 TEST(Volume, LevelIsVolumeTimes255Over100RoundedDown) {
   const struct { int volume, level; } cases[] = {{0, 0}, {1, 2}, {60, 153}, {61, 155}, {80, 204}, {100, 255}};

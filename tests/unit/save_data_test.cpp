@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/transition.h"
+#include "core/transition.h"
 #include "ui/items.h"
 #include "world/map_parser.h"
 #include "world_test_fixture.h"

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/images.h"
+#include "core/app_state.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/sound.h"
 #include "enemies/enemy.h"
 #include "map_file.h"
-#include "support/headless_game.h"
-#include "platform/input.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "support/headless_game.h"
 #include "world/areas.h"
 #include "world/field.h"
 #include "world/hud.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_tables.h"
+#include "core/asset_tables.h"
 #include "gfx.h"
 
 using namespace gfx;

@@ -1,9 +1,7 @@
-#include "app/images.h"
+#include "core/images.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "platform/platform.h"
-#include "player/player.h"
-#include "ui/items.h"
 
 ImageModule gImages;
 
@@ -30,7 +28,7 @@ void loadStartupImages() {
   for (int i = 0; i < kStartupImageCount; ++i) loadImageAsset(kStartupImages[i], gImages.cells[i]);
 }
 
-void refreshWeaponImages() {
+void loadWeaponImages(int chargeLevel, bool drainBlade) {
   for (int& h : gImages.chargeShot) {
     plat::freeImage(h);
     h = -1;
@@ -39,7 +37,7 @@ void refreshWeaponImages() {
     plat::freeImage(h);
     h = -1;
   }
-  int tier = gPlayer.chargeLevel < 4 ? 0 : gPlayer.chargeLevel < 8 ? 1 : 2;
+  int tier = chargeLevel < 4 ? 0 : chargeLevel < 8 ? 1 : 2;
   loadImageAsset(kChargeShotImages[tier], gImages.chargeShot);
   loadImageAsset(kChargeSparkleImages[tier], gImages.chargeSparkle);
 
@@ -48,6 +46,6 @@ void refreshWeaponImages() {
       plat::freeImage(h);
       h = -1;
     }
-  int blade = hasItem(kItemDrainBlade) ? 1 : 0;
+  int blade = drainBlade ? 1 : 0;
   for (int s = 0; s < 3; ++s) loadImageAsset(kSwordImages[blade][s], gImages.sword[s]);
 }

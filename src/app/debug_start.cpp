@@ -1,16 +1,15 @@
-#include "app/debug_settings.h"
+#include "app/debug_start.h"
 
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
+#include "core/debug_settings.h"
 #include "platform/ini.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"
 #include "ui/items.h"
 #include "world/map.h"
-
-DebugSettings gDebug;
 
 namespace {
 
@@ -102,20 +101,6 @@ void apply(Target target, const GameString& text) {
 
 }  // namespace
 
-bool isSafeMapName(const GameString& name) {
-  std::string_view v = name.view();
-  if (v.empty() || v.find("..") != std::string_view::npos) return false;
-  for (size_t i = 0; i < v.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(v[i]);
-    if (text::isSjisLeadByte(c)) {  // the second byte of a two-byte character may be 0x5C
-      ++i;
-      continue;
-    }
-    if (c == '/' || c == '\\' || c == ':') return false;
-  }
-  return true;
-}
-
 int readDebugSettings() {
   IniFile ini;
   ini.load(assetPath("\\debug.ini"));
@@ -128,4 +113,16 @@ int readDebugSettings() {
     gMap.mapName.clear();
   }
   return 1;
+}
+
+void beginDebugStart() {
+  Player& p = gPlayer;
+  p.px = gDebug.startColumn * 32;
+  p.py = gDebug.startRow * 32;
+  p.x = p.px;
+  p.y = p.py;
+  p.life = p.maxLife;
+  p.shownLife = p.maxLife;
+  p.magic = p.maxMagic;
+  if (!gMap.mapName.empty()) loadMap();
 }

@@ -1,8 +1,8 @@
-#include "platform/settings.h"
+#include "core/settings.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
+#include "core/input.h"
 #include "platform/ini.h"
-#include "platform/input.h"
 
 GameSettings gSettings;
 

@@ -1,11 +1,6 @@
-#include "app/app_state.h"
+#include "core/app_state.h"
 
-#include "app/debug_settings.h"
-#include "app/images.h"
-#include "platform/input.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
-#include "save/save_data.h"
 
 AppState gApp;
 
@@ -27,13 +22,3 @@ void remakeScreenImage(int& handle) {
 }
 
 void captureWholeScreen(int image) { plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, image); }
-
-void resetAllState() {
-  gApp.reset();
-  gImages.reset();
-  gSettings.reset();
-  gInput.reset();
-  gInput.buttons = builtInButtons();
-  gDebug.reset();
-  resetNewGame();
-}

@@ -1,4 +1,5 @@
-// debug.ini: the developer's direct start in a chosen map with a chosen hero.
+// What debug.ini chose for the developer's direct start that the game keeps reading (demo mode,
+// start tile), and the map-name check shared by every content file that names a map.
 #pragma once
 
 #include "platform/game_string.h"
@@ -10,9 +11,6 @@ struct DebugSettings {
 };
 
 extern DebugSettings gDebug;
-
-// Reads "\debug.ini" (when switched on) over the new-game state. Returns 1 for a debug start.
-int readDebugSettings();
 
 // A map name chosen by a content file (debug.ini, move scripts) must name a map, not a path.
 bool isSafeMapName(const GameString& name);

@@ -1,7 +1,7 @@
-#include "app/transition.h"
+#include "core/transition.h"
 
-#include "app/app_state.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/input.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/sound.h"
+#include "core/sound.h"
 
-#include "app/app_state.h"
+#include "core/app_state.h"
+#include "core/settings.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
 
 SoundModule gSound;
 

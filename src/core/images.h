@@ -2,7 +2,7 @@
 // pictures that follow the hero's charge-shot level and drain blade.
 #pragma once
 
-#include "app/asset_tables.h"
+#include "core/asset_tables.h"
 
 constexpr int kMaxSheetCells = 96;
 
@@ -19,8 +19,8 @@ extern ImageModule gImages;
 
 // Loads the start-up table in its order.
 void loadStartupImages();
-// Loads the charge-shot, charge-sparkle and sword pictures matching the hero's charge-shot
-// level and the drain blade.
-void refreshWeaponImages();
+// Releases and loads the charge-shot, charge-sparkle and sword pictures for a charge-shot level
+// and whether the blade is the drain blade (refreshWeaponImages passes the hero's).
+void loadWeaponImages(int chargeLevel, bool drainBlade);
 // Loads one table entry into out (cells or a single picture in out[0]).
 void loadImageAsset(const ImageAsset& asset, int* out);

@@ -1,4 +1,4 @@
-#include "app/asset_tables.h"
+#include "core/asset_tables.h"
 
 // clang-format off
 const ImageAsset kStartupImages[kStartupImageCount] = {

@@ -1,5 +1,5 @@
-// Runtime state owned by the program's start-up and main loop: the scene, quit and transition
-// requests, the working directory and the shared screen images.
+// Runtime state shared by every scene and module: the scene, quit and transition requests, the
+// working directory and the shared screen images.
 #pragma once
 
 #include "platform/game_string.h"
@@ -49,6 +49,7 @@ void remakeScreenImage(int& handle);
 // Copies the whole back buffer into an image.
 void captureWholeScreen(int image);
 
-// Puts every module's state back to its start: the runtime (scene, screens forgotten, built-in
-// settings and buttons, no debug start), then the new-game state. Tests start from here.
-void resetAllState();
+// Enters a scene through the scene table: the scene's own entry when it has one (the title
+// screen prepares itself and fades in), otherwise just the scene value. This is how modal loops
+// (Escape) and the game over return to the title without knowing the title screen.
+void enterScene(int scene);

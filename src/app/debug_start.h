@@ -1,0 +1,8 @@
+// debug.ini: the developer's direct start in a chosen map with a chosen hero.
+#pragma once
+
+// Reads "\debug.ini" (when switched on) over the new-game state. Returns 1 for a debug start.
+int readDebugSettings();
+
+// Places the hero on the start tile read from debug.ini, fills life and magic and loads the map.
+void beginDebugStart();

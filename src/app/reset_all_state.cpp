@@ -1,0 +1,18 @@
+#include "app/reset_all_state.h"
+
+#include "core/app_state.h"
+#include "core/debug_settings.h"
+#include "core/images.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "save/save_data.h"
+
+void resetAllState() {
+  gApp.reset();
+  gImages.reset();
+  gSettings.reset();
+  gInput.reset();
+  gInput.buttons = builtInButtons();
+  gDebug.reset();
+  resetNewGame();
+}

@@ -1,0 +1,19 @@
+#include "core/debug_settings.h"
+
+#include "platform/text_codec.h"
+
+DebugSettings gDebug;
+
+bool isSafeMapName(const GameString& name) {
+  std::string_view v = name.view();
+  if (v.empty() || v.find("..") != std::string_view::npos) return false;
+  for (size_t i = 0; i < v.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(v[i]);
+    if (text::isSjisLeadByte(c)) {  // the second byte of a two-byte character may be 0x5C
+      ++i;
+      continue;
+    }
+    if (c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
