@@ -13,6 +13,7 @@
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/map_change.h"
 #include "world/areas.h"
 #include "world/map.h"
 #include "world/map_parser.h"

@@ -8,6 +8,7 @@
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/map_change.h"
 #include "ui/items.h"
 #include "world/map.h"
 

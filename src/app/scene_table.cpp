@@ -2,9 +2,10 @@
 
 #include "core/app_state.h"
 #include "player/player.h"
+#include "scenes/field.h"
 #include "scenes/opening.h"
 #include "scenes/title.h"
-#include "world/field.h"
+#include "world/field_state.h"
 
 namespace {
 

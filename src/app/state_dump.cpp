@@ -10,7 +10,7 @@
 #include "scenes/opening.h"
 #include "scenes/title.h"
 #include "world/areas.h"
-#include "world/field.h"
+#include "world/field_state.h"
 #include "world/map.h"
 #include "world/tile_map.h"
 

@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "ui/items.h"
-#include "world/field.h"
+#include "world/field_state.h"
 #include "world/tile_map.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/sound.h"
 #include "platform/platform.h"
 #include "player/player_internal.h"
+#include "scenes/map_change.h"
 #include "ui/items.h"
 #include "world/areas.h"
 #include "world/map.h"

@@ -8,7 +8,7 @@
 #include "player/player.h"
 #include "player/player_internal.h"
 #include "ui/items.h"
-#include "world/field.h"
+#include "world/field_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "player/player.h"
 #include "save/save_data.h"
 #include "world/areas.h"
-#include "world/field.h"
+#include "world/field_state.h"
 #include "world/hud.h"
 #include "world/map.h"
 #include "world/tile_map.h"

@@ -6,6 +6,7 @@
 #include "core/transition.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "scenes/map_change.h"
 #include "world/areas.h"
 #include "world/map.h"
 

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/map_change.h"
 #include "scenes/opening.h"
 #include "ui/message_window.h"
 #include "world/map.h"

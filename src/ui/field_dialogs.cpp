@@ -6,7 +6,7 @@
 #include "save/save_data.h"
 #include "ui/message_window.h"
 #include "ui/text_scripts.h"
-#include "world/field.h"
+#include "world/field_state.h"
 #include "world/hud.h"
 
 void askReturnToSurface(int flag) {

@@ -1,6 +1,6 @@
 // Dialogs at the field's event tiles: the return point's question (or the return crystal's
 // return without one) and the save point's save question. The recovery flash itself is
-// recoverAtPoint (world/field.h).
+// recoverAtPoint (scenes/field.h).
 #pragma once
 
 // flag 0: asks "ここから地上に戻れます。地上に戻りますか？" first (return point); flag 1: returns

@@ -12,7 +12,7 @@
 #include "ui/items.h"
 #include "ui/message_window.h"
 #include "world/areas.h"
-#include "world/field.h"
+#include "world/field_state.h"
 #include "world/map.h"
 #include "world/tile_map.h"
 

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "save/save_data.h"
-#include "world/field.h"
+#include "world/field_state.h"
 #include "world/hud.h"
 #include "world/map.h"
 #include "world/tile_map.h"

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "world/areas.h"
-#include "world/field.h"
+#include "world/field_state.h"
 #include "world/map.h"
 
 HudState gHud;

@@ -3,7 +3,7 @@
 #include "core/sound.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "world/field.h"
+#include "world/field_state.h"
 #include "world/map.h"
 #include "world/tile_map.h"
 

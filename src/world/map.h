@@ -1,5 +1,6 @@
 // The current map: its name, objects (treasure boxes, key switches, lifts), flags and the
-// asset names it uses; loading a map file and moving between maps.
+// asset names it uses; reading a map file and storing what it holds (scenes/map_change loads it
+// into the running game).
 #pragma once
 
 #include <cstdint>
@@ -66,12 +67,14 @@ extern MapState gMap;
 
 inline bool mapFlag(int flag) { return gMap.flags[flag] != 0; }
 
-// Reads the file of gMap.mapName. A missing or malformed file is rejected as a whole: the
-// previous map stays loaded and one line goes to stderr. Returns 1 when loaded.
-int loadMap();
-// The player left the map area: load the neighbour in that direction if its file exists.
-void changeMapByEdge();
-// The caller stored a new map name and placed the player: load it if its file exists.
-void warpToCurrentMap();
+struct ParsedMap;
+// Reads and checks the file of gMap.mapName. A missing or malformed file is rejected as a
+// whole: one line goes to stderr, gMap.mapName goes back to the map still loaded and the
+// result is nullptr. Otherwise the parsed file, valid until the next read.
+const ParsedMap* readMapFile();
+// Stores a parsed file as the current map: tiles, attributes, spawn slots, boxes (closed),
+// switches, lifts (in tiles, hidden) and flags; then loads the chip, background and music it
+// names where they changed.
+void storeMap(const ParsedMap& m);
 // Path of a map file for a map name.
 GameString mapFilePath(const GameString& name);

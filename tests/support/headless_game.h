@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
+#include "scenes/map_change.h"
 #include "world/areas.h"
 #include "world/map.h"
 

@@ -1,5 +1,6 @@
-// The field scene: the game itself. One fieldFrame per 16 ms updates the hero, places the
-// camera, draws the map and every object in a fixed order and dispatches field events.
+// What the field keeps between its frames and every module reads: the field event the hero
+// stands on, the camera, the tile overlay animation, the area banner and the boss sequence; the
+// camera placement and the background that scrolls behind the map.
 #pragma once
 
 enum FieldEvent : int {
@@ -30,12 +31,8 @@ struct FieldState {
 };
 extern FieldState gField;
 
-// Scene 1 handler.
-void fieldFrame();
 // Camera from the hero's position, clamped to the map.
 void placeCamera();
-// Recovery point: white flash, full life and magic.
-void recoverAtPoint();
 
 // The background picture scrolls at half the camera's speed and wraps: the pieces to draw
 // (source rectangle and screen position). Returns 4, or 2 when it scrolls horizontally only.

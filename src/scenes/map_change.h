@@ -1,0 +1,12 @@
+// Changing the map: loading a map file into the running game and moving between maps.
+#pragma once
+
+// Loads the file of gMap.mapName into the game: the map itself, the enemy kinds and placed
+// enemies, the area, and the boxes, switches and walls earlier visits changed. A missing or
+// malformed file is rejected as a whole: the previous map stays loaded and one line goes to
+// stderr. Returns 1 when loaded.
+int loadMap();
+// The player left the map area: load the neighbour in that direction if its file exists.
+void changeMapByEdge();
+// The caller stored a new map name and placed the player: load it if its file exists.
+void warpToCurrentMap();
