@@ -137,7 +137,10 @@ void IniFile::set(const GameString& section, const GameString& key, const GameSt
   }
   if (sectionEnd == std::string::npos) {
     if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.push_back("");
-    lines_.push_back("[" + std::string(section.view()) + "]");
+    std::string header(1, '[');
+    header += section.view();
+    header += ']';
+    lines_.push_back(header);
     lines_.push_back(entry);
     return;
   }

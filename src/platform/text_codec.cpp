@@ -207,7 +207,7 @@ std::string hostPath(std::string_view sjisPath) {
     base = prefix;
     tail = converted;
   } else if (full[0] == '/') {
-    base = "/";
+    base.assign(1, '/');
     tail = full.substr(1);
   } else {
     tail = full;
