@@ -14,8 +14,12 @@ std::string glyphs(int code) {
   std::string out;
   for (int i = 0; i < n; ++i) {
     if (!out.empty()) out += " ";
-    out += (g[i].sheet == kImgFont3 ? "L" : "") + std::to_string(g[i].cell) + "@" + std::to_string(g[i].x) +
-           "," + std::to_string(g[i].y);
+    if (g[i].sheet == kImgFont3) out += 'L';
+    out += std::to_string(g[i].cell);
+    out += '@';
+    out += std::to_string(g[i].x);
+    out += ',';
+    out += std::to_string(g[i].y);
   }
   return out;
 }
