@@ -11,7 +11,6 @@ namespace {
 
 // ---- Instruments --------------------------------------------------------------------------
 
-constexpr Wave SIN = Wave::Sine;
 constexpr Wave SQR = Wave::Square;
 constexpr Wave TRI = Wave::Triangle;
 constexpr Wave SAW = Wave::Saw;
