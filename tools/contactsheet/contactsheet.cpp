@@ -39,16 +39,9 @@ void markEnemyCell(Image& out, const enemysheets::Sheet& sheet, int ox, int oy, 
     out.set(ox + b.left * scale, oy + y, dot);
     out.set(ox + b.right * scale - 1, oy + y, dot);
   }
-  // A right-facing enemy's shots start centred here (the body's front middle without a muzzle).
-  double mx, my;
-  if (sp.muzzleX == 0 && sp.muzzleY == 0) {
-    mx = b.right - 2 + 12.0 / sheet.scale;
-    my = b.top + (b.bottom - b.top) / 2.0;
-  } else {
-    mx = sp.cellW / 2.0 + sp.muzzleX + 12.0 / sheet.scale;
-    my = sp.muzzleY;
-  }
-  int cx = ox + int(mx * scale), cy = oy + int(my * scale);
+  // A right-facing enemy's shots start centred here.
+  enemysheets::Point m = enemysheets::muzzlePoint(sheet);
+  int cx = ox + int(m.x * scale), cy = oy + int(m.y * scale);
   for (int k = -3; k <= 3; ++k) {
     out.set(cx + k, cy, rgb(255, 40, 40));
     out.set(cx, cy + k, rgb(255, 40, 40));

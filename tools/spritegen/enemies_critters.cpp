@@ -276,8 +276,8 @@ void drawBat(Image& cell, int frame, const Look& look) {
   static const double kLift[3] = {-0.75, 0.05, 0.7};
   double lift = kLift[frame];
   double by = 15 + (frame == 2 ? -1 : frame == 0 ? 1 : 0);
-  batWing(cell, {12, by - 1}, 13, kPi + lift, 1.1, membrane);
-  batWing(cell, {20, by - 1}, 13, -lift, 1.1, membrane);
+  batWing(cell, {12, by - 1}, 11.5, kPi - lift, 0.8, membrane);
+  batWing(cell, {20, by - 1}, 11.5, lift, 0.8, membrane);
   // Ears, then the body over their roots.
   part(cell, fur, [&](Image& l, Colour c) {
     l.fillPolygon({{11, by - 3}, {12, by - 11}, {16, by - 5}}, c);
@@ -285,10 +285,15 @@ void drawBat(Image& cell, int frame, const Look& look) {
   }, Shading::Edge);
   ball(cell, 16, by + 1, 6.5, 6.2, fur);
   cell.fillEllipse(16, by + 4, 3.5, 2.4, light(fur, 0.35));
-  glowEye(cell, 15.5, by - 0.5, 1.3, 1.5, look.pal.glow);
-  glowEye(cell, 19.5, by - 0.5, 1.3, 1.5, look.pal.glow);
-  fang(cell, 16.5, by + 3.5, 2.2);
-  fang(cell, 19, by + 3.5, 2.2);
+  // Small glowing eyes and two fangs: at this size every pixel is placed by hand.
+  for (int ex : {15, 19}) {
+    cell.fillRect(ex, int(by - 1), 2, 2, look.pal.glow);
+    cell.set(ex, int(by - 1), kWhite);
+  }
+  for (int fx : {16, 19}) {
+    cell.set(fx, int(by + 4), kWhite);
+    cell.set(fx, int(by + 5), kWhite);
+  }
   // Feet.
   cell.set(14, int(by + 8), art::kEdge);
   cell.set(18, int(by + 8), art::kEdge);

@@ -15,11 +15,11 @@ const Palette kPalettes[] = {
   {"青",   rgb( 72, 132, 236), rgb(255, 214,  90), rgb(140, 230, 255)},
   {"緑",   rgb( 86, 190,  78), rgb(250, 150,  60), rgb(210, 255, 120)},
   {"赤",   rgb(228,  62,  66), rgb(255, 214,  90), rgb(255, 180,  80)},
-  {"紫",   rgb(152,  86, 218), rgb(110, 232, 200), rgb(255, 130, 235)},
+  {"紫",   rgb(156,  80, 226), rgb(110, 232, 200), rgb(255, 130, 235)},
   {"金",   rgb(246, 194,  48), rgb(255, 250, 206), rgb(255, 255, 226)},
   {"黒",   rgb( 64,  56,  84), rgb(196,  72, 226), rgb(255,  64,  84)},
   {"黄",   rgb(250, 212,  56), rgb( 64,  52,  64), rgb(255, 250, 190)},
-  {"灰",   rgb(142, 144, 158), rgb(206,  62,  74), rgb(255,  96,  96)},
+  {"灰",   rgb(120, 122, 138), rgb(206,  62,  74), rgb(255,  96,  96)},
   {"茶",   rgb(166, 106,  58), rgb(242, 212, 156), rgb(255, 206,  84)},
   {"白",   rgb(234, 234, 242), rgb(128, 150, 210), rgb(150, 222, 255)},
   {"水",   rgb( 56, 164, 238), rgb(206, 246, 255), rgb(150, 244, 255)},
@@ -159,35 +159,30 @@ void crown(Image& img, double cx, double baseY, double halfW, double h, Colour g
 }
 
 void batWing(Image& img, Pt root, double span, double angle, double spread, Colour c) {
-  // Finger bones fan out from the root; the membrane dips between their tips.
-  const int fingers = 4;
-  Points pts{{root.x, root.y}};
-  for (int k = 0; k < fingers; ++k) {
-    double a = angle - spread / 2 + spread * k / (fingers - 1);
-    double len = span * (k == 0 ? 1.0 : 1.0 - 0.12 * k);
-    Pt tip = root + polar(len, a);
-    pts.push_back({tip.x, tip.y});
-    if (k + 1 < fingers) {
-      double a2 = a + spread / (fingers - 1) / 2;
-      Pt dip = root + polar(len * 0.62, a2);
-      pts.push_back({dip.x, dip.y});
-    }
+  // In the wing's own frame: along the arm (u) and across it toward the trailing edge (n, the
+  // side facing down). The arm runs to the wrist and on to the tip; three fingers reach back
+  // to the trailing edge, which dips between them.
+  Pt u = polar(1, angle), n{-u.y, u.x};
+  if (n.y < 0) n = n * -1;
+  auto at = [&](double a, double b) { return root + u * (a * span) + n * (b * span * spread); };
+  static const double kOutline[][2] = {{0, 0},      {0.55, -0.1}, {1.0, 0.04}, {0.8, 0.2},   {0.82, 0.5},
+                                       {0.6, 0.38}, {0.5, 0.64},  {0.33, 0.44}, {0.16, 0.52}, {0, 0.3}};
+  Points pts;
+  for (auto& p : kOutline) {
+    Pt q = at(p[0], p[1]);
+    pts.push_back({q.x, q.y});
   }
+  Pt wrist = at(0.55, -0.1);
   part(img, c, [&](Image& l, Colour col) {
     l.fillPolygon(pts, col);
-    // Bones.
-    for (int k = 0; k < fingers; ++k) {
-      double a = angle - spread / 2 + spread * k / (fingers - 1);
-      double len = span * (k == 0 ? 1.0 : 1.0 - 0.12 * k);
-      Pt tip = root + polar(len, a);
-      art::capsule(l, root.x, root.y, tip.x, tip.y, 0.7, col);
-    }
+    art::capsule(l, root.x, root.y, wrist.x, wrist.y, std::max(0.8, span * 0.06), col);
   }, Shading::Edge);
-  for (int k = 0; k < fingers; ++k) {
-    double a = angle - spread / 2 + spread * k / (fingers - 1);
-    double len = span * (k == 0 ? 1.0 : 1.0 - 0.12 * k);
-    Pt tip = root + polar(len * 0.92, a);
-    img.line(int(root.x), int(root.y), int(tip.x), int(tip.y), dark(c, 0.45));
+  // Bones: the arm and the three fingers.
+  Colour bone = dark(c, 0.5);
+  img.line(int(root.x), int(root.y), int(wrist.x), int(wrist.y), bone);
+  for (int k : {2, 4, 6}) {
+    Pt f = at(kOutline[k][0] * 0.96, kOutline[k][1] * 0.9);
+    img.line(int(wrist.x), int(wrist.y), int(f.x), int(f.y), bone);
   }
 }
 

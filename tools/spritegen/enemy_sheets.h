@@ -225,4 +225,17 @@ static_assert(kSheetCount == 120);
 constexpr int sheetWidth(const Sheet& s) { return kSpecies[s.species].cells * kSpecies[s.species].cellW; }
 constexpr int sheetHeight(const Sheet& s) { return kSpecies[s.species].cellH; }
 
+// Where the centre of a shot fired by a right-facing enemy drawn from this sheet starts, in the
+// sheet's own (unscaled) cell pixels. The game adds its offsets at the enemy's scale, and the
+// half width of the 24-pixel shot unscaled, hence the 12 / scale.
+struct Point {
+  double x, y;
+};
+constexpr Point muzzlePoint(const Sheet& s) {
+  const Species& sp = kSpecies[s.species];
+  if (sp.muzzleX == 0 && sp.muzzleY == 0)
+    return {sp.body.right - 2 + 12.0 / s.scale, double(sp.body.top + (sp.body.bottom - sp.body.top) / 2)};
+  return {sp.cellW / 2 + sp.muzzleX + 12.0 / s.scale, double(sp.muzzleY)};
+}
+
 }  // namespace enemysheets
