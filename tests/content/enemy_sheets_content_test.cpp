@@ -76,7 +76,10 @@ TEST_F(EnemySheets, EveryNamedFileExistsWithItsCellLayout) {
     EXPECT_TRUE(names.insert(s.file).second) << "listed twice";
     // The game names the file in Shift-JIS and opens it by its UTF-8 form.
     EXPECT_EQ(GameString::fromUtf8(s.file).toUtf8(), s.file);
-    ASSERT_TRUE(loaded_[i]) << "missing or unreadable";
+    if (!loaded_[i]) {
+      ADD_FAILURE() << "missing or unreadable";
+      continue;
+    }
     const Species& sp = kSpecies[s.species];
     EXPECT_EQ(pictures_[i].w, sp.cells * sp.cellW);
     EXPECT_EQ(pictures_[i].h, sp.cellH);

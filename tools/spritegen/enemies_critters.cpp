@@ -213,7 +213,8 @@ void drawCaterpillar(Image& cell, int frame, const Look& look) {
 
 void drawPumpkin(Image& cell, int frame, const Look& look) {
   double squash = frame / 4.0;
-  Colour skin = look.pal.main;
+  // The yellow pumpkin ripens toward orange so its lit face still stands out.
+  Colour skin = wears(look, "黄") ? mix(look.pal.main, rgb(255, 130, 30), 0.45) : look.pal.main;
   double cx = 32, rx = 24 + 2 * squash, ry = 21 - 3 * squash, cy = 63 - ry;
   // Stem and leaf first so the body overlaps their roots.
   double top = cy - ry;

@@ -16,16 +16,16 @@ const Colour kGold = rgb(255, 204, 60);
 const Colour kSteel = rgb(176, 184, 204);
 const Colour kSkin = rgb(255, 220, 190);
 
-// A licking flame: a round base at (cx, cy) of radius r with tongues rising toward `up`
-// (radians), their lengths wobbling with `flicker`.
+// A licking flame: a round base at (cx, cy) of radius r with five tongues rising toward `up`
+// (radians), the middle one tallest, their lengths wobbling with `flicker`.
 void flame(Image& img, double cx, double cy, double r, double up, double flicker, Colour c) {
   img.fillCircle(cx, cy, r, c);
+  static const double kLength[5] = {1.3, 1.75, 2.2, 1.75, 1.3};
   for (int k = -2; k <= 2; ++k) {
-    double a = up + k * 0.42;
-    double len = r * (1.5 - 0.25 * std::abs(k)) * (1 + 0.18 * std::sin(flicker + k * 1.7));
-    Pt b1 = Pt{cx, cy} + polar(r * 0.8, a - 0.35), b2 = Pt{cx, cy} + polar(r * 0.8, a + 0.35);
-    Pt tip = Pt{cx, cy} + polar(len, a + 0.12 * std::sin(flicker * 1.3 + k));
-    img.fillPolygon({{b1.x, b1.y}, {tip.x, tip.y}, {b2.x, b2.y}}, c);
+    double a = up + k * 0.48 + 0.08 * std::sin(flicker * 1.3 + k);
+    double len = r * kLength[k + 2] * (1 + 0.12 * std::sin(flicker + k * 1.7));
+    Pt base = Pt{cx, cy} + polar(r * 0.35, a), tip = Pt{cx, cy} + polar(len, a);
+    art::taper(img, base.x, base.y, tip.x, tip.y, r * (0.6 - 0.08 * std::abs(k)), 0.9, c);
   }
 }
 
@@ -97,27 +97,27 @@ void drawWispBoss(Image& cell, int frame, const Look& look) {
   Colour body = wears(look, "灰") ? rgb(150, 160, 196) : rgb(232, 140, 60);
   Colour core = wears(look, "灰") ? rgb(220, 230, 255) : rgb(255, 220, 120);
   double flare = frame == 0 ? 0 : frame == 1 ? 0.6 : 1.0;
-  double cx = 31, cy = 35;
+  double cx = 31, cy = 39;
   Image f(cell.w, cell.h);
-  flame(f, cx, cy, 20 + flare, -kPi / 2 - 0.35, frame * 2.1, body);
+  flame(f, cx, cy, 17 + flare, -kPi / 2 - 0.3, frame * 2.1, body);
   // Keep the flame inside the cell.
   art::shadeLayer(f, art::tones(body), 2);
   art::stamp(cell, f, true, edgeFor(look.pal.main));
   Image in(cell.w, cell.h);
-  flame(in, cx + 1, cy + 3, 13, -kPi / 2 - 0.35, frame * 2.1 + 1, core);
+  flame(in, cx + 1, cy + 3, 11, -kPi / 2 - 0.3, frame * 2.1 + 1, core);
   cell.blit(in, 0, 0);
-  cell.fillCircle(cx + 2, cy + 6, 8, light(core, 0.5));
+  cell.fillCircle(cx + 2, cy + 6, 7, light(core, 0.5));
   // Face: deep eye holes with lights, and a wide mouth where its shots come from.
   Colour hole = rgb(50, 20, 30);
-  for (double ex : {31.0, 42.0}) {
-    cell.fillEllipse(ex, 27, 3.5, 4.5 - flare, hole);
-    cell.fillEllipse(ex + 0.5, 27, 1.4, 1.8 - flare * 0.5, look.pal.glow);
+  for (double ex : {32.0, 43.0}) {
+    cell.fillEllipse(ex, 31, 3.5, 4.5 - flare, hole);
+    cell.fillEllipse(ex + 0.5, 31, 1.4, 1.8 - flare * 0.5, look.pal.glow);
   }
-  brow(cell, 27, 21, 33.5, 23.5, hole);
-  brow(cell, 46, 21, 39.5, 23.5, hole);
-  cell.fillEllipse(38, 35, 5 + flare * 2, 2.5 + flare * 1.5, hole);
-  fang(cell, 35, 33.5, 2.5);
-  fang(cell, 40.5, 33.5, 2.5);
+  brow(cell, 28, 25, 34.5, 27.5, hole);
+  brow(cell, 47, 25, 40.5, 27.5, hole);
+  cell.fillEllipse(39, 39, 5 + flare * 2, 2.5 + flare * 1.5, hole);
+  fang(cell, 36, 37.5, 2.5);
+  fang(cell, 41.5, 37.5, 2.5);
   // Embers.
   sparkle(cell, 11 + frame * 3, 14 - frame, 1, core);
   sparkle(cell, 54 - frame * 2, 44 + frame, 1, core);
@@ -147,33 +147,33 @@ void drawWitch(Image& cell, int frame, const Look& look) {
     l.fillPolygon(pts, c);
   }, Shading::Round);
   cell.fillRect(26, 41, 16, 2, look.pal.accent);
-  // Head.
-  part(cell, kSkin, [&](Image& l, Colour c) { l.fillEllipse(35, 24, 7, 7, c); }, Shading::Round);
+  // Head, turned toward where she casts.
+  part(cell, kSkin, [&](Image& l, Colour c) { l.fillEllipse(37, 25, 7.5, 7.5, c); }, Shading::Round);
   part(cell, hair, [&](Image& l, Colour c) {
-    l.fillEllipse(33, 20, 7.5, 4, c);
-    l.fillRect(27, 19, 4, 9, c);
+    l.fillEllipse(34, 20.5, 7, 3.2, c);
+    l.fillRect(29, 20, 4, 10, c);
   }, Shading::Edge);
-  cuteEye(cell, 38.5, 24.5, 1.3, 2.2);
-  cell.set(41, 27, rgb(255, 150, 160));
-  cell.set(37, 29, rgb(190, 80, 90));
-  cell.set(38, 29, rgb(190, 80, 90));
+  cuteEye(cell, 40.5, 26, 1.4, 2.3);
+  cell.set(43, 29, rgb(255, 150, 160));
+  cell.set(39, 30, rgb(190, 80, 90));
+  cell.set(40, 30, rgb(190, 80, 90));
   // Hat: wide brim and a crooked point leaning back.
   Colour hatC = dark(robe, 0.35);
   part(cell, hatC, [&](Image& l, Colour c) {
-    l.fillEllipse(34, 18, 14, 3, c);
-    l.fillPolygon({{25, 18}, {27, 8}, {21 - sway, 2}, {32, 6}, {42, 18}}, c);
+    l.fillEllipse(36, 18, 15, 3, c);
+    l.fillPolygon({{27, 18}, {28, 8}, {21 - sway, 2}, {33, 6}, {44, 18}}, c);
   }, Shading::Edge);
-  cell.fillRect(26, 15, 15, 2, look.pal.accent);
+  cell.fillRect(28, 15, 15, 2, look.pal.accent);
   // Arm and the wand held out; its star is where her spells fly from.
-  part(cell, robe, [&](Image& l, Colour c) { art::capsule(l, 37, 33, 47, 26, 2.6, c); }, Shading::Edge);
-  cell.fillCircle(48, 25.5, 2, kSkin);
-  cell.line(48, 25, 59, 19, rgb(120, 80, 50));
-  cell.line(48, 26, 59, 20, rgb(90, 60, 40));
+  part(cell, robe, [&](Image& l, Colour c) { art::capsule(l, 36, 35, 48, 32, 2.6, c); }, Shading::Edge);
+  cell.fillCircle(49.5, 31.5, 2, kSkin);
+  cell.line(50, 31, 59, 21, rgb(120, 80, 50));
+  cell.line(50, 32, 60, 21, rgb(90, 60, 40));
   Colour star = frame % 2 ? kWhite : kGold;
-  cell.fillPolygon({{61, 14}, {62.3, 17.5}, {66, 18}, {63, 20}, {64, 23.5}, {61, 21.5}, {58, 23.5}, {59, 20},
-                    {56, 18}, {59.7, 17.5}},
+  cell.fillPolygon({{61, 13}, {62.3, 16.5}, {66, 17}, {63, 19}, {64, 22.5}, {61, 20.5}, {58, 22.5}, {59, 19},
+                    {56, 17}, {59.7, 16.5}},
                    star);
-  if (frame % 2 == 0) sparkle(cell, 55, 12 + frame, 1, look.pal.glow);
+  if (frame % 2 == 0) sparkle(cell, 55, 10 + frame, 1, look.pal.glow);
 }
 
 // ---- Fireball: a living flame with eyes, flickering ----
@@ -187,16 +187,16 @@ void drawFireball(Image& cell, int frame, const Look& look) {
   }
   double fl = frame * kPi / 2;
   Image f(cell.w, cell.h);
-  flame(f, 17, 19, 9.5, -kPi / 2 - 0.5, fl, outer);
+  flame(f, 16.5, 21, 8.5, -kPi / 2 - 0.5, fl, outer);
   art::stamp(cell, f, true, edgeFor(outer));
   Image m(cell.w, cell.h);
-  flame(m, 17.5, 20, 6.5, -kPi / 2 - 0.5, fl + 1, mid);
+  flame(m, 17, 22, 5.8, -kPi / 2 - 0.5, fl + 1, mid);
   cell.blit(m, 0, 0);
-  cell.fillCircle(18, 21, 4, hot);
+  cell.fillCircle(17.5, 23, 4, hot);
   // Eyes looking forward.
   for (int ex : {18, 22}) {
-    cell.fillRect(ex, 18, 2, 3, rgb(60, 20, 30));
-    cell.set(ex, 18, kWhite);
+    cell.fillRect(ex, 20, 2, 3, rgb(60, 20, 30));
+    cell.set(ex, 20, kWhite);
   }
 }
 
@@ -340,13 +340,13 @@ void drawGuardian(Image& cell, int frame, const Look& look) {
     } else if (earth) {
       part(cell, k % 2 ? rgb(150, 110, 70) : rgb(120, 96, 72), [&](Image& l, Colour c) {
         double x = 18 + (k % 2) * 10 + sw;
-        l.fillPolygon({{x - 6, y - 2}, {x - 2, y - 7}, {x + 5, y - 5}, {x + 7, y + 2}, {x + 1, y + 6}, {x - 5, y + 4}}, c);
+        l.fillPolygon({{x - 9, y - 3}, {x - 3, y - 10}, {x + 7, y - 7}, {x + 10, y + 3}, {x + 1, y + 8}, {x - 7, y + 6}}, c);
       }, Shading::Round);
     } else if (wind) {
       part(cell, k % 2 ? rgb(220, 255, 236) : light(armour, 0.3), [&](Image& l, Colour c) {
-        for (double a = 0; a < 4.2; a += 0.05) {
-          double r = 2 + a * 2.4;
-          l.fillCircle(26 + sw + std::cos(a + ph + k) * r, y + std::sin(a + ph + k) * r * 0.55, 1.2, c);
+        for (double a = 0; a < 4.6; a += 0.05) {
+          double r = 2 + a * 3.0;
+          l.fillCircle(26 + sw + std::cos(a + ph + k) * r, y + std::sin(a + ph + k) * r * 0.55, 1.6, c);
         }
       }, Shading::Flat);
     } else {  // fire
@@ -358,7 +358,11 @@ void drawGuardian(Image& cell, int frame, const Look& look) {
   // Robe tapering to a point below (it floats).
   part(cell, dark(armour, 0.2), [&](Image& l, Colour c) {
     l.fillPolygon({{46, 54 + bob}, {76, 54 + bob}, {70, 80 + bob}, {60 + std::sin(ph) * 3, 94}, {52, 80 + bob}}, c);
-  }, Shading::Round);
+  }, Shading::Edge);
+  for (int y = int(57 + bob); y < 90; ++y) {
+    int x = int(61 + std::sin(ph) * 3 * (y - 57 - bob) / 37);
+    if (cell.get(x, y) != kKey && cell.get(x, y) != art::kEdge) cell.set(x, y, trim);
+  }
   // Far arm, torso and shoulders.
   part(cell, dark(armour, 0.3), [&](Image& l, Colour c) { art::capsule(l, 52, 36 + bob, 44, 54 + bob, 3.5, c); },
        Shading::Edge);
@@ -373,10 +377,20 @@ void drawGuardian(Image& cell, int frame, const Look& look) {
   cell.fillPolygon({{61, 38 + bob}, {64, 42 + bob}, {61, 46 + bob}, {58, 42 + bob}}, gem);
   cell.set(60, int(40 + bob), kWhite);
   cell.fillRect(50, int(54 + bob), 22, 2, trim);
-  // Helmet with a crest and a visor slit lit from within.
+  // Shoulder plates edged in the trim colour.
+  for (double sx : {47.0, 75.0})
+    part(cell, trim, [&](Image& l, Colour c) { l.fillEllipse(sx, 31 + bob, 7.5, 5, c); }, Shading::Round);
+  // Helmet with wings at its sides, a crest and a visor slit lit from within.
+  for (int s = -1; s <= 1; s += 2)
+    part(cell, trim, [&](Image& l, Colour c) {
+      double wx = 61 + s * 10;
+      l.fillPolygon({{wx, 16 + bob}, {wx + s * 9, 4 + bob}, {wx + s * 7, 12 + bob}, {wx + s * 10, 11 + bob},
+                     {wx + s * 3, 22 + bob}},
+                    c);
+    }, Shading::Edge);
   part(cell, armour, [&](Image& l, Colour c) {
-    l.fillEllipse(61, 18 + bob, 10, 11, c);
-    l.fillRect(52, int(18 + bob), 19, 8, c);
+    l.fillEllipse(61, 17 + bob, 11, 12, c);
+    l.fillRect(51, int(17 + bob), 21, 9, c);
   }, Shading::Round);
   part(cell, trim, [&](Image& l, Colour c) {
     l.fillPolygon({{54, 10 + bob}, {58, 2 + bob}, {62, 3 + bob}, {66, 9 + bob}, {60, 12 + bob}}, c);
@@ -433,8 +447,8 @@ void drawEyeball(Image& cell, int frame, const Look& look) {
   Colour iris = look.pal.main;
   Colour wingC = look.pal.main;
   double flap = frame == 0 ? -0.5 : frame == 1 ? 0.1 : 0.6;
-  batWing(cell, {20, 18}, 19, kPi + 0.6 - flap, 0.7, wingC);
-  batWing(cell, {42, 16}, 17, -0.6 + flap, 0.7, wingC);
+  batWing(cell, {17, 22}, 17, kPi + 0.45 - flap, 0.75, wingC);
+  batWing(cell, {48, 20}, 15, -0.45 + flap, 0.75, wingC);
   part(cell, mix(rgb(248, 240, 240), look.pal.main, 0.2), [&](Image& l, Colour c) { l.fillCircle(33, 31, 21.5, c); },
        Shading::Round,
        rgb(90, 40, 60));
