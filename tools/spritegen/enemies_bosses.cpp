@@ -388,12 +388,15 @@ void drawWitch2(Image& cell, int frame, const Look& look) {
   fig.line(45, int(58 + bob), 50, int(19 + bob), rgb(90, 60, 40));
   part(fig, gown, [&](Image& l, Colour c) { art::capsule(l, 37, 54 + bob, 45, 46 + bob, 2.6, c); }, Shading::Edge);
   fig.fillCircle(46, 45.5 + bob, 2.2, kSkin);
-  ball(fig, 49, 14 + bob, 5 + (pose % 2) * 0.6, 5 + (pose % 2) * 0.6, look.pal.glow);
-  fig.set(47, int(12 + bob), kWhite);
+  // A crescent moon cradles the orb.
   part(fig, kGold, [&](Image& l, Colour c) {
-    art::capsule(l, 44, 20 + bob, 47, 17 + bob, 1.0, c);
-    art::capsule(l, 54, 20 + bob, 51, 17 + bob, 1.0, c);
-  }, Shading::Flat);
+    l.fillCircle(49, 15 + bob, 7.5, c);
+    l.fillCircle(49, 12 + bob, 7, kKey);
+  }, Shading::Edge, rgb(90, 60, 20));
+  Colour orb = mix(look.pal.main, rgb(255, 60, 160), 0.4);
+  ball(fig, 49, 14 + bob, 4.6 + (pose % 2) * 0.6, 4.6 + (pose % 2) * 0.6, orb, rgb(70, 10, 40));
+  fig.fillCircle(49, 14 + bob, 1.8, rgb(255, 220, 240));
+  fig.set(47, int(12 + bob), kWhite);
   if (pose % 2 == 0) sparkle(fig, 56, int(9 + bob), 2, look.pal.glow);
   if (frame >= 5) {
     // Dissolving: fewer and fewer of her pixels remain, and sparkles rise where she was.

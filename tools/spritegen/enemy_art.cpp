@@ -78,17 +78,31 @@ void shadeRound(Image& layer, Colour base) {
 void part(Image& dst, Colour base, const Shape& shape, Shading shading, Colour edge) {
   Image l(dst.w, dst.h);
   shape(l, base);
+  // Shade and edge only the part's own rectangle (plus a pixel for its edge): most parts are
+  // small, and this keeps the whole pack quick to draw.
+  int x0 = l.w, y0 = l.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < l.h; ++y)
+    for (int x = 0; x < l.w; ++x)
+      if (l.px[size_t(y) * l.w + x] != kKey) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return;
+  Image sub = l.crop(x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3);
   switch (shading) {
     case Shading::Round:
-      shadeRound(l, base);
+      shadeRound(sub, base);
       break;
     case Shading::Edge:
-      art::shadeLayer(l, art::tones(base), 2);
+      art::shadeLayer(sub, art::tones(base), 2);
       break;
     case Shading::Flat:
       break;
   }
-  art::stamp(dst, l, true, edge);
+  sub.outline(edge);
+  dst.blit(sub, x0 - 1, y0 - 1);
 }
 
 void ball(Image& dst, double cx, double cy, double rx, double ry, Colour base, Colour edge) {
