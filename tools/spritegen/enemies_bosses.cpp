@@ -256,18 +256,6 @@ void drawTurtleBoss(Image& cell, int frame, const Look& look) {
   // Tail.
   part(cell, skin, [&](Image& l, Colour c) { l.fillPolygon({{14, 42 + bob}, {3, 50 + bob}, {16, 50 + bob}}, c); },
        Shading::Edge);
-  // Head on a thick neck, crowned, with the jaw open at the front.
-  double hx = 82, hy = 38 + bob;
-  part(cell, skin, [&](Image& l, Colour c) {
-    art::capsule(l, 66, 42 + bob, hx - 4, hy, 8, c);
-    l.fillEllipse(hx, hy - 2, 11, 9, c);
-    l.fillPolygon({{hx + 2, hy - 6}, {hx + 13, hy - 1}, {hx + 12, hy + 2}, {hx, hy + 2}}, c);
-    l.fillPolygon({{hx, hy + 4}, {hx + 11, hy + 4}, {hx + 8, hy + 8}, {hx - 2, hy + 8}}, c);
-  }, Shading::Round);
-  cell.fillPolygon({{hx + 1, hy + 2}, {hx + 12, hy + 2}, {hx + 11, hy + 4}, {hx, hy + 4}}, rgb(150, 30, 40));
-  glowEye(cell, hx + 2, hy - 5, 2.4, 2, rgb(255, 80, 60));
-  brow(cell, hx - 2, hy - 9, hx + 6, hy - 7);
-  crown(cell, hx - 1, hy - 9, 7, 8, kGold, rgb(255, 60, 90));
   // The great shell with golden spikes and plates.
   part(cell, shell, [&](Image& l, Colour c) {
     l.fillEllipse(42, 36 + bob, 33, 28, c);
@@ -290,6 +278,21 @@ void drawTurtleBoss(Image& cell, int frame, const Look& look) {
          Shading::Edge, rgb(90, 60, 20));
   }
   part(cell, rgb(230, 200, 120), [&](Image& l, Colour c) { l.fillRect(9, int(45 + bob), 67, 4, c); }, Shading::Edge);
+  // Head on a thick neck reaching out from under the shell, crowned.
+  double hx = 80, hy = 36 + bob;
+  part(cell, skin, [&](Image& l, Colour c) {
+    art::capsule(l, 64, 42 + bob, hx - 4, hy + 2, 9, c);
+    l.fillEllipse(hx, hy - 2, 12, 10.5, c);
+    l.fillPolygon({{hx + 2, hy - 8}, {hx + 15, hy - 2}, {hx + 15, hy + 2}, {hx, hy + 2}}, c);
+    l.fillPolygon({{hx - 1, hy + 6}, {hx + 13, hy + 6}, {hx + 10, hy + 11}, {hx - 3, hy + 11}}, c);
+  }, Shading::Round);
+  // The jaw hangs open at the front: its shots come from there.
+  cell.fillPolygon({{hx + 1, hy + 2}, {hx + 15, hy + 2}, {hx + 13, hy + 6}, {hx, hy + 6}}, rgb(150, 30, 40));
+  fang(cell, hx + 4, hy + 2, 2.5);
+  fang(cell, hx + 10, hy + 2, 2.5);
+  glowEye(cell, hx + 3, hy - 5, 2.6, 2.2, rgb(255, 80, 60));
+  brow(cell, hx - 2, hy - 10, hx + 7, hy - 7.5);
+  crown(cell, hx - 2, hy - 10, 7, 8, kGold, rgb(255, 60, 90));
   leg(34, step, skin);
   leg(70, -step, skin);
 }
