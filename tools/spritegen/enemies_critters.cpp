@@ -288,7 +288,7 @@ void drawBat(Image& cell, int frame, const Look& look) {
   cell.fillEllipse(16, by + 4, 3.5, 2.4, light(fur, 0.35));
   // Small glowing eyes and two fangs: at this size every pixel is placed by hand.
   for (int ex : {15, 19}) {
-    cell.fillRect(ex, int(by - 1), 2, 2, look.pal.glow);
+    cell.fillRect(ex, int(by - 1), 2, 2, rgb(230, 30, 60));
     cell.set(ex, int(by - 1), kWhite);
   }
   for (int fx : {16, 19}) {
