@@ -247,12 +247,11 @@ void drawShelder(Image& cell, int frame, const Look& look) {
     // The great white shell bristles with spikes.
     for (int i = 0; i < 5; ++i) {
       double a = -2.6 + i * 0.55;
-      Pt b = Pt{29, 37 + bob} + polar(18, a), tip = Pt{29, 37 + bob} + polar(25, a);
+      Pt tip = Pt{29, 37 + bob} + polar(25, a);
       Pt s1 = Pt{29, 37 + bob} + polar(18, a - 0.16), s2 = Pt{29, 37 + bob} + polar(18, a + 0.16);
       part(cell, rgb(250, 200, 120), [&](Image& l, Colour c) {
         l.fillPolygon({{s1.x, s1.y}, {tip.x, tip.y}, {s2.x, s2.y}}, c);
       }, Shading::Edge);
-      (void)b;
     }
   }
   // The crab in the shell's mouth: eyes on stalks, a big claw forward.
