@@ -1,7 +1,9 @@
-// contactsheet <data dir> <out.png>
-// Lays every picture of the game's picture tables that exists in the data folder onto one
-// sheet: its name and cell layout above it, every cell framed and numbered, small cells shown
-// at twice their size, the transparent green shown as a grey checkerboard.
+// contactsheet <data dir> <out.png> [--only TEXT] [--boxes]
+// Lays every picture of the game's picture tables and every enemy sheet that exists in the data
+// folder onto one sheet: its name and cell layout above it, every cell framed and numbered,
+// small cells shown at twice their size, the transparent green shown as a grey checkerboard.
+// --only keeps the pictures whose file name contains TEXT; --boxes marks on the enemy sheets
+// each creature's body box (yellow dots) and where its shots start (a red cross).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "core/asset_tables.h"
+#include "enemy_sheets.h"
 #include "gfx.h"
 
 using namespace gfx;
@@ -20,7 +23,30 @@ namespace {
 struct Entry {
   std::string name;  // file name inside the data folder
   int cells, columns, cellW, cellH;
+  const enemysheets::Sheet* enemy = nullptr;
 };
+
+// Marks the enemy's body box and shot origin on one cell drawn at (ox, oy), magnified by scale.
+void markEnemyCell(Image& out, const enemysheets::Sheet& sheet, int ox, int oy, int scale) {
+  const enemysheets::Species& sp = enemysheets::kSpecies[sheet.species];
+  const enemysheets::Box& b = sp.body;
+  Colour dot = rgb(255, 240, 60);
+  for (int x = b.left * scale; x < b.right * scale; x += 3) {
+    out.set(ox + x, oy + b.top * scale, dot);
+    out.set(ox + x, oy + b.bottom * scale - 1, dot);
+  }
+  for (int y = b.top * scale; y < b.bottom * scale; y += 3) {
+    out.set(ox + b.left * scale, oy + y, dot);
+    out.set(ox + b.right * scale - 1, oy + y, dot);
+  }
+  // A right-facing enemy's shots start centred here.
+  enemysheets::Point m = enemysheets::muzzlePoint(sheet);
+  int cx = ox + int(m.x * scale), cy = oy + int(m.y * scale);
+  for (int k = -3; k <= 3; ++k) {
+    out.set(cx + k, cy, rgb(255, 40, 40));
+    out.set(cx, cy + k, rgb(255, 40, 40));
+  }
+}
 
 std::string fileName(const char* gamePath) {
   std::string s = gamePath;
@@ -43,7 +69,7 @@ bool load(const std::string& path, Image& out) {
 }
 
 // One laid-out block: the label and the framed, numbered sheet.
-Image block(const Entry& e, const Image& pic) {
+Image block(const Entry& e, const Image& pic, bool boxes) {
   bool single = e.cells == 0;
   int cw = single ? pic.w : e.cellW, ch = single ? pic.h : e.cellH;
   int cols = single ? 1 : e.columns;
@@ -74,6 +100,7 @@ Image block(const Entry& e, const Image& pic) {
         if (c == kKey) c = ((x / 4 + y / 4) & 1) ? rgb(150, 150, 160) : rgb(120, 120, 130);
         out.set(ox + x, oy + y, c);
       }
+    if (boxes && e.enemy) markEnemyCell(out, *e.enemy, ox, oy, scale);
     if (!single) {
       Image n = renderText(std::to_string(k), 10, rgb(255, 255, 120), 1, rgb(20, 20, 30));
       out.blit(n, ox + 1, oy);
@@ -86,10 +113,19 @@ Image block(const Entry& e, const Image& pic) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: contactsheet <data dir> <out.png>\n");
+    std::fprintf(stderr, "usage: contactsheet <data dir> <out.png> [--only TEXT] [--boxes]\n");
     return 2;
   }
   std::string dir = argv[1];
+  std::string only;
+  bool boxes = false;
+  for (int i = 3; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--only" && i + 1 < argc)
+      only = argv[++i];
+    else if (a == "--boxes")
+      boxes = true;
+  }
   std::vector<Entry> entries;
   for (const ImageAsset& a : kStartupImages) entries.push_back({fileName(a.path), a.cells, a.columns, a.cellW, a.cellH});
   for (const ImageAsset& a : kChargeShotImages) entries.push_back({fileName(a.path), a.cells, a.columns, a.cellW, a.cellH});
@@ -100,16 +136,21 @@ int main(int argc, char** argv) {
     for (const ImageAsset& a : set) entries.push_back({fileName(a.path), a.cells, a.columns, a.cellW, a.cellH});
   entries.push_back({fileName(kNeedleTrapImage), 0, 0, 0, 0});
   entries.push_back({fileName(kGameOverImage), 0, 0, 0, 0});
+  for (const enemysheets::Sheet& sheet : enemysheets::kSheets) {
+    const enemysheets::Species& sp = enemysheets::kSpecies[sheet.species];
+    entries.push_back({sheet.file, sp.cells, sp.cells, sp.cellW, sp.cellH, &sheet});
+  }
 
   std::vector<Image> blocks;
   int missing = 0;
   for (const Entry& e : entries) {
+    if (!only.empty() && e.name.find(only) == std::string::npos) continue;
     Image pic;
     if (!load(dir + "/" + e.name, pic)) {
       ++missing;
       continue;
     }
-    blocks.push_back(block(e, pic));
+    blocks.push_back(block(e, pic, boxes));
   }
   if (blocks.empty()) {
     std::fprintf(stderr, "contactsheet: no pictures found in %s\n", dir.c_str());

@@ -1,8 +1,9 @@
-// spritegen <data dir>: draws the hero's sheets, the shots, drops, stars, the needle trap and
-// the additive effect pictures into the game's data folder.
+// spritegen <data dir>: draws the hero's sheets, the shots, drops, stars, the needle trap, the
+// additive effect pictures and every enemy's sheet into the game's data folder.
 #include <cstdio>
 
 #include "art.h"
+#include "enemy_art.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   ok = drawShotSheets(dir) && ok;
   ok = drawEffectSheets(dir) && ok;
   ok = drawPickupSheets(dir) && ok;
+  ok = drawEnemySheets(dir) && ok;
   return ok ? 0 : 1;
 }
