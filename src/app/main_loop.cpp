@@ -96,6 +96,8 @@ int gameMain(const GameLaunch& launch) {
   config.windowed = gSettings.windowed;
   config.noHardware3D = gSettings.noHardware3D;
   config.headless = launch.headless;
+  const GameString icon = assetPath(kWindowIconImage);
+  config.iconPath = icon.c_str();
   if (plat::init(config) != 0) return -1;
   plat::seedRandom(launch.seeded ? launch.seed : static_cast<uint32_t>(std::time(nullptr)));
   gInput.previousTick = plat::tickCount();

@@ -6,6 +6,10 @@
 #include "core/input.h"
 #include "core/settings.h"
 #include "save/save_data.h"
+#include "scenes/ending.h"
+#include "scenes/home.h"
+#include "ui/shop.h"
+#include "ui/world_map.h"
 
 void resetAllState() {
   gApp.reset();
@@ -14,5 +18,9 @@ void resetAllState() {
   gInput.reset();
   gInput.buttons = builtInButtons();
   gDebug.reset();
+  gShop.reset();
+  gHome.reset();
+  gWorldMap.reset();
+  gEnding.reset();
   resetNewGame();
 }

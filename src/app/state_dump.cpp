@@ -4,11 +4,18 @@
 #include <cstdio>
 
 #include "core/app_state.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/ending.h"
+#include "scenes/home.h"
 #include "scenes/opening.h"
 #include "scenes/title.h"
+#include "ui/shop.h"
+#include "ui/status_menu.h"
+#include "ui/world_map.h"
 #include "world/areas.h"
 #include "world/field_state.h"
 #include "world/map.h"
@@ -160,6 +167,39 @@ void dumpProgress(Json& j) {
   j.closeArray();
 }
 
+// The menus and scenes: cursors, the shop's prices and sold flags, the world map view, the
+// ending page and the settings the config screen edits.
+void dumpScenes(Json& j) {
+  j.open("statusMenu");
+  j.num("cursor", gStatusMenu.entry);
+  j.num("open", gApp.scene == kSceneStatusMenu ? 1 : 0);
+  j.num("worldMapLast", gStatusMenu.worldMapLast);
+  j.close();
+  j.open("shop");
+  j.num("cursor", gShop.selection);
+  j.openArray("prices");
+  for (const ShopSlot& s : gShop.slots) j.num(nullptr, s.price);
+  j.closeArray();
+  j.list("soldOut", gProgress.shopSold);
+  j.close();
+  j.num("homeCursor", gHome.index);
+  j.open("worldMap");
+  j.num("scrollX", gWorldMap.scrollX);
+  j.num("scrollY", gWorldMap.scrollY);
+  j.num("zoom", gWorldMap.zoom);
+  j.close();
+  j.num("configCursor", gTitle.dialogIndex);
+  j.num("endingStep", gEnding.page);
+  j.open("settings");
+  j.num("volume", gSettings.volume);
+  j.num("windowed", gSettings.windowed);
+  j.num("shotChangeMethod", gSettings.shotChangeMethod);
+  const ButtonConfig& b = gInput.buttons;
+  const int buttons[9] = {b.ok, b.cancel, b.jump, b.shot, b.shotChange, b.sword, b.dash, b.downHold, b.status};
+  j.list("buttons", buttons);
+  j.close();
+}
+
 }  // namespace
 
 std::string dumpStateJson(int frame) {
@@ -172,6 +212,7 @@ std::string dumpStateJson(int frame) {
   dumpPlayer(j);
   dumpWorld(j);
   dumpProgress(j);
+  dumpScenes(j);
   j.close();
   return j.text();
 }

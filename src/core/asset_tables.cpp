@@ -96,4 +96,18 @@ const ImageAsset kMessageWindowImages[3] = {
   {"\\data\\st_msg_window02.png", 2, 1, 2, 480, 104},
   {"\\data\\st_msg_window03.png", 2, 1, 2, 480, 104},
 };
+const char* const kStatusMenuImage = "\\data\\st_menu_window.png";
+const char* const kWorldMapImage = "\\data\\st_map_window.png";
+const char* const kShopWindowImages[2] = {"\\data\\st_shop_window01.png", "\\data\\st_shop_window02.png"};
+const char* const kHomeImages[3] = {
+  "\\data\\bg_home01.png", "\\data\\st_home_window01.png", "\\data\\st_home_window02.png",
+};
+const ImageAsset kConfigWindowImage = {"\\data\\st_config_window.png", 2, 1, 2, 480, 320};
+const char* const kEndingImages[8] = {
+  "\\data\\bg_ending_01.png", "\\data\\bg_ending_02.png", "\\data\\bg_ending_03.png",
+  "\\data\\bg_ending_04.png", "\\data\\bg_ending_05.png", "\\data\\bg_ending_06.png",
+  "\\data\\bg_ending_07.png", "\\data\\bg_ending_08.png",
+};
+const char* const kScoreImage = "\\data\\bg_score.png";
+const char* const kWindowIconImage = "\\data\\icon.png";
 // clang-format on

@@ -37,3 +37,13 @@ extern const char* const kGameOverImage;
 extern const char* const kTitleImages[5];   // far layer, near layer, logo, menu frame, menu back
 extern const char* const kOpeningImages[6][2];  // fade-in picture, page picture
 extern const ImageAsset kMessageWindowImages[3];  // styles 0, 1, 2: frame and background cells
+
+// Menu and scene pictures, loaded by the scene that shows them.
+extern const char* const kStatusMenuImage;       // full-screen status page frame
+extern const char* const kWorldMapImage;         // full-screen world map frame
+extern const char* const kShopWindowImages[2];   // frame, background (drawn at 16, 48)
+extern const char* const kHomeImages[3];         // the room, window frame, window background
+extern const ImageAsset kConfigWindowImage;      // frame and background cells
+extern const char* const kEndingImages[8];
+extern const char* const kScoreImage;
+extern const char* const kWindowIconImage;       // the window's icon

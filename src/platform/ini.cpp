@@ -15,11 +15,18 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-// ASCII letters compare without case, as the profile functions do; other bytes exactly.
+// ASCII letters compare without case, as the profile functions do; other bytes exactly. The
+// second byte of a two-byte Shift-JIS character may fall in the letter range ("ヘ" is 83 77,
+// "ジ" 83 57): whole characters compare exactly.
 bool sameName(const std::string& a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     unsigned char x = a[i], y = b[i];
+    if (text::isSjisLeadByte(x) && i + 1 < a.size()) {
+      if (x != y || a[i + 1] != b[i + 1]) return false;
+      ++i;
+      continue;
+    }
     if (x >= 'A' && x <= 'Z') x += 32;
     if (y >= 'A' && y <= 'Z') y += 32;
     if (x != y) return false;

@@ -23,6 +23,7 @@ struct Config {
   int windowed = 1;              // 1 windowed, 0 full screen
   int noHardware3D = 0;          // 1 asks for software presentation
   bool headless = false;         // no window, no audio device, virtual clock
+  const char* iconPath = nullptr;  // Shift-JIS game path of the window icon (a PNG), or none
 };
 
 // Opens the window (unless headless), the audio device (falling back to the dummy driver),

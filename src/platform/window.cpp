@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/text_codec.h"
 
 namespace plat {
 
@@ -42,6 +43,17 @@ void destroyWindow() {
   g_window.window = nullptr;
 }
 
+// The icon picture's pure green is transparent, as in every game picture. A missing icon
+// leaves the system's.
+void setWindowIcon(const char* sjisPath) {
+  if (!sjisPath) return;
+  SDL_Surface* icon = IMG_Load(text::hostPath(sjisPath).c_str());
+  if (!icon) return;
+  SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 255, 0));
+  SDL_SetWindowIcon(g_window.window, icon);
+  SDL_FreeSurface(icon);
+}
+
 bool openWindow(const Config& config) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (config.windowed == 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -52,6 +64,7 @@ bool openWindow(const Config& config) {
     std::fprintf(stderr, "hinataboshi3: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
+  setWindowIcon(config.iconPath);
   // Nearest-neighbour scaling keeps the pixels sharp.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const Uint32 rflags = config.noHardware3D ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "ui/status_menu.h"
 #include "world/areas.h"
 #include "world/field_state.h"
 #include "world/hud.h"
@@ -26,6 +27,7 @@ void resetNewGame() {
   gEnemies.reset();
   gField.reset();
   gHud.reset();
+  gStatusMenu.reset();  // the status menu opens first, on life points
   gSound.currentMusicName.clear();
 
   gInput.okDown = 0;

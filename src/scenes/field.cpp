@@ -11,10 +11,14 @@
 #include "enemies/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "scenes/home.h"
 #include "ui/field_dialogs.h"
 #include "ui/message_window.h"
+#include "ui/shop.h"
+#include "ui/status_menu.h"
 #include "ui/text_scripts.h"
 #include "ui/treasure_box.h"
+#include "ui/world_map.h"
 #include "world/areas.h"
 #include "world/drops.h"
 #include "world/field_state.h"
@@ -120,7 +124,10 @@ void drawAreaBanner() {
 void openTreasureBoxes() { checkTreasureBox(); }
 
 // The status menu, or the world map when that was the screen left last.
-void openFieldMenu() {}
+void openFieldMenu() {
+  if (gStatusMenu.worldMapLast) openWorldMap();
+  else openStatusMenu();
+}
 
 // ---- Field events ------------------------------------------------------------------------
 
@@ -134,12 +141,12 @@ void onRecoveryPoint() { recoverAtPoint(); }
 void onReturnPoint() { askReturnToSurface(0); }
 // 4: back to the surface without asking (the return crystal).
 void onReturnCrystal() { askReturnToSurface(1); }
-// 5: shop.
-void onShop() { clearEvent(); }
+// 5: shop (a tile without a shop file does nothing).
+void onShop() { openShop(); }
 // 6: move script (a door or passage).
 void onMoveScript() { runMoveScript(0); }
 // 7: home.
-void onHome() { clearEvent(); }
+void onHome() { enterHome(); }
 // 8: save point: a recovery point, then the save dialog.
 void onSavePoint() {
   recoverAtPoint();

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/config_screen.h"
 #include "scenes/map_change.h"
 #include "scenes/opening.h"
 #include "ui/message_window.h"
@@ -84,17 +85,15 @@ constexpr DialogText kDialogTexts[3] = {
 using SubStateHandler = void (*)();
 void mainMenuInput();
 
-// What runs in each title sub-state; the config screen takes sub-state 4 once it is in. A
-// sub-state without a handler falls back to the main menu.
+// What runs in each title sub-state.
 constexpr SubStateHandler kSubStates[] = {
-  mainMenuInput,   // 0 main menu
-  runSlotDialog,   // 1 slot 1 dialog
-  runSlotDialog,   // 2 slot 2 dialog
-  runSlotDialog,   // 3 slot 3 dialog
-  nullptr,         // 4 config screen
+  mainMenuInput,      // 0 main menu
+  runSlotDialog,      // 1 slot 1 dialog
+  runSlotDialog,      // 2 slot 2 dialog
+  runSlotDialog,      // 3 slot 3 dialog
+  configScreenFrame,  // 4 config screen
 };
 constexpr int kSubStateCount = sizeof(kSubStates) / sizeof(kSubStates[0]);
-constexpr int kConfigSubState = 4;
 
 int image(int n) { return gApp.sceneImages[n]; }
 
@@ -317,10 +316,7 @@ void titleMenuFrame() {
   if (++t.nearScroll > 640) t.nearScroll = 0;
   if (++t.farScroll > 1280) t.farScroll = 0;
 
-  if (t.subState >= 0 && t.subState < kSubStateCount) {
-    if (kSubStates[t.subState]) kSubStates[t.subState]();
-    else if (t.subState == kConfigSubState) t.subState = 0;
-  }
+  if (t.subState >= 0 && t.subState < kSubStateCount) kSubStates[t.subState]();
 
   if (t.startMode > kStartNone) startGame();
 }

@@ -180,7 +180,8 @@ int waitForConfirm(void (*afterFirstFrame)()) {
   }
 }
 
-int askYesNo(const GameString& question) {
+int askYesNo(const GameString& question, int decideSound, int* cancelled) {
+  if (cancelled) *cancelled = 0;
   openMessageWindow(kWindowQuestion);
   drawShadowText(96, 206, question, kTextYellow);
   drawShadowText(152, 230, SJ("はい"), kTextWhite);
@@ -214,10 +215,14 @@ int askYesNo(const GameString& question) {
     const bool cancel = gInput.state.cancel != 0;
     plat::present();
     if (decide) {
+      if (decideSound >= 0) playSe(decideSound);
       yes = y <= kCursorYesLimit ? 1 : 0;
       break;
     }
-    if (cancel) break;
+    if (cancel) {
+      if (cancelled) *cancelled = 1;
+      break;
+    }
   }
   closeMessageWindow(kWindowQuestion);
   remakeScreenImage(gApp.oldScreen);

@@ -69,7 +69,9 @@ int waitForConfirm(void (*afterFirstFrame)() = nullptr);
 
 // Yes/no question: 1 yes, 0 no. Also 0 when aborted: then no closing animation ran, and the
 // caller checks modalAborted() and returns without acting.
-int askYesNo(const GameString& question);
+// decideSound, when not -1, plays as decide ends the question (the menus' questions do; the
+// field dialogs stay silent). cancelled, when given, tells whether cancel ended it.
+int askYesNo(const GameString& question, int decideSound = -1, int* cancelled = nullptr);
 
 // True when a modal loop must end at once: quit requested or back on the title screen.
 bool modalAborted();

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/ending.h"
 #include "scenes/map_change.h"
 #include "ui/message_window.h"
 #include "world/field_state.h"
@@ -60,19 +61,11 @@ bool atScoreDoor(const ReferenceTile& tile) {
   return gMap.mapName == kScoreDoorMap && tile.column == kScoreDoorColumn && tile.row == kScoreDoorRow;
 }
 
-// The score screen behind the labyrinth's last door. Returns 1 when it has been opened; until
-// the score screen is in the game the door leads where its move script says.
-int openScoreScreen() { return 0; }
-
 bool endingDue() {
   for (int boss : kEndingBosses)
     if (!gProgress.bossFlags[boss]) return false;
   return gProgress.progressFlags[kFlagEndingSeen] == 0;
 }
-
-// The ending, on the first door, warp or return after the four bosses are beaten. Returns 1
-// when it has started; until the ending is in the game the hero simply goes on.
-int startEnding() { return 0; }
 
 // The surface return fades to a white picture with only the HUD on it.
 void fadeToWhiteWithHud() {

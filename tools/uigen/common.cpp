@@ -171,5 +171,7 @@ int main(int argc, char** argv) {
   ui::makeWindows();
   ui::makeTitle();
   ui::makeOpening();
+  ui::makeMenus();
+  ui::makeScenes();
   return 0;
 }

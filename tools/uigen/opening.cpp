@@ -16,9 +16,11 @@ struct GirlLook {
   Colour skin = rgb(255, 222, 190);
 };
 
+}  // namespace
+
 // The heroine, standing, about 60 * s pixels tall, feet at (x, y). facing +1 right, -1 left.
 // `gun` adds the magic gun in her hand.
-void girl(Image& img, double x, double y, double s, int facing, bool gun, bool running = false) {
+void girl(Image& img, double x, double y, double s, int facing, bool gun, bool running) {
   GirlLook g;
   Image c(int(90 * s) + 4, int(80 * s) + 4);
   double cx = c.w / 2.0, fy = c.h - 2;
@@ -121,6 +123,8 @@ void caption(Image& img, const std::string& line1, const std::string& line2) {
   textCentred(img, line1, 320, 398, 22, kCream, 2, kNavy);
   if (!line2.empty()) textCentred(img, line2, 320, 432, 22, kCream, 2, kNavy);
 }
+
+namespace {
 
 Image page(int n) {
   Image img(640, 480);

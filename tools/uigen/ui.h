@@ -75,11 +75,28 @@ void outlineAll(Image& img, Colour c = kNavy);
 // The badge of shot type 0..4 (gatling, storm, wave, blast, gravity), 32 x 32 at (ox, oy).
 void drawShotIcon(Image& img, int type, int ox, int oy);
 
+// Window pictures: the gold frame (open inside), the blue background, and the two stacked as
+// the frame and background cells of one picture.
+Image frameCell(int w, int h);
+Image backCell(int w, int h, uint32_t seed);
+Image stacked(const Image& a, const Image& b);
+
+// Story picture pieces (the opening's): the heroine standing, feet at (x, y), about 60 * s
+// pixels tall; a house; rolling hills; stars; the old ruins; a caption band with two lines.
+void girl(Image& img, double x, double y, double s, int facing, bool gun, bool running = false);
+void house(Image& img, double x, double y, double w, double h, Colour roof, Colour wall);
+void hills(Image& img, double base, double amp, int k, double phase, Colour top, Colour bottom);
+void starsInSky(Image& img, int count, int maxY, uint32_t seed);
+void ruins(Image& img, double x, double y, double s, Colour stone);
+void caption(Image& img, const std::string& line1, const std::string& line2);
+
 // Picture groups.
 void makeHud();
 void makeItems();
 void makeWindows();
 void makeTitle();
 void makeOpening();
+void makeMenus();
+void makeScenes();
 
 }  // namespace ui

@@ -7,8 +7,6 @@
 
 namespace ui {
 
-namespace {
-
 // The frame: navy edge, a gold band lit from the top-left, navy, a thin light line, open inside.
 // The frame's outer edge is square and solid, so the background never shows past it.
 Image frameCell(int w, int h) {
@@ -63,6 +61,8 @@ Image stacked(const Image& a, const Image& b) {
   s.blit(b, 0, a.h, false);
   return s;
 }
+
+namespace {
 
 void makeMessageWindows() {
   save(stacked(frameCell(544, 160), backCell(544, 160, 11)), "st_msg_window01.png");
