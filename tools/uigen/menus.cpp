@@ -55,15 +55,18 @@ void makeStatusPage() {
   titleBand(img, kWinX + 6, kWinY + 6, kWinW - 12, 34);
 
   // Stats: life and magic plates, the two level stats and the six shots with their bar troughs.
-  heading(img, "ステータス", 30, 96);
+  auto trough = [&img](int x, int y) {
+    fillRoundRect(img, x, y, 56, 28, 3, rgb(30, 40, 96));
+    fillRoundRect(img, x + 1, y + 1, 54, 26, 3, rgb(10, 12, 40));
+  };
   for (int row = 0; row < 2; ++row) {
-    const int y = 120 + 48 * row;
-    well(img, 48, y, 138, 48);                 // icon and the numbers
-    well(img, 184, y, 104, 48);                // icon and the short bar
-    img.fillRect(230, y + 10, 54, 28, rgb(6, 8, 26));
+    const int y = 122 + 48 * row;
+    well(img, 46, y, 134, 44);                 // icon and the numbers
+    well(img, 186, y, 96, 44);                 // icon and the short bar
+    trough(229, y + 8);
     for (int c = 0; c < 3; ++c) {
-      well(img, 284 + 100 * c, y, 100, 48);    // shot icon and the long bar
-      img.fillRect(330 + 100 * c, y + 10, 54, 28, rgb(6, 8, 26));
+      well(img, 286 + 100 * c, y, 96, 44);     // shot icon and the long bar
+      trough(329 + 100 * c, y + 8);
     }
   }
 

@@ -76,7 +76,7 @@ void grandma(Image& img, double x, double y, double s, int facing) {
 
 // The star fragment: a glowing five-pointed star with a halo.
 void glowingStar(Image& img, double x, double y, double r) {
-  for (int k = 6; k >= 1; --k) img.fillCircle(x, y, r * (1.0 + 0.45 * k), rgba(255, 240, 170, 22));
+  for (int k = 24; k >= 1; --k) img.fillCircle(x, y, r * (1.0 + 0.11 * k), rgba(255, 240, 170, 7));
   star(img, x, y, r + 2, r * 0.45 + 1, kNavy);
   star(img, x, y, r, r * 0.45, rgb(255, 226, 90));
   star(img, x - r * 0.15, y - r * 0.15, r * 0.55, r * 0.25, rgb(255, 250, 210));
@@ -84,7 +84,7 @@ void glowingStar(Image& img, double x, double y, double r) {
 
 // Soft light from a lamp or a window: a falloff of translucent discs.
 void glow(Image& img, double x, double y, double r, Colour c) {
-  for (int k = 8; k >= 1; --k) img.fillCircle(x, y, r * k / 8.0, (c & 0x00FFFFFFu) | (18u << 24));
+  for (int k = 32; k >= 1; --k) img.fillCircle(x, y, r * k / 32.0, (c & 0x00FFFFFFu) | (5u << 24));
 }
 
 void woodWall(Image& img, int top, int bottom, Colour base) {
@@ -151,8 +151,6 @@ void makeHome() {
       x += w + 1;
     }
   }
-  glow(img, 575, 92, 40, rgb(255, 230, 140));
-  glowingStar(img, 575, 92, 12);
   // A rug and a small round table in the middle (mostly under the menu).
   img.fillEllipse(320, 420, 190, 40, rgb(120, 170, 230));
   img.fillEllipse(320, 420, 170, 32, rgb(160, 200, 245));
@@ -169,6 +167,17 @@ void makeHome() {
 
 // The keepers are added onto the shop picture, so they stand in a dark doorway: black is
 // nothing, the colours show as they are over the dark.
+
+// The keeper's picture: the figure drawn on 300 rows, its last row continued down to 340 so
+// that the body reaches the description band, and the background black.
+void saveKeeper(const Image& figure, const std::string& name) {
+  Image out(figure.w, 340);
+  out.blit(figure, 0, 0, false);
+  for (int y = figure.h; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) out.set(x, y, figure.get(x, figure.h - 1));
+  out.replaceKey(rgb(0, 0, 0));
+  save(out, name);
+}
 
 // A cat merchant in a waistcoat and a scarf, a lantern at his side.
 void makeCatKeeper() {
@@ -210,9 +219,7 @@ void makeCatKeeper() {
   c.fillRect(int(cx - 16), 38, 48, 28, rgb(70, 60, 110));
   c.fillRect(int(cx - 16), 56, 48, 6, rgb(220, 60, 70));
   c.outline(kNavy);
-  // Black stands for "add nothing".
-  c.replaceKey(rgb(0, 0, 0));
-  save(c, "chara_shop01.png");
+  saveKeeper(c, "chara_shop01.png");
 }
 
 // A hooded fortune-teller with a glowing crystal.
@@ -245,18 +252,26 @@ void makeSeerKeeper() {
   c.fillRect(int(cx - 30), 268, 60, 14, kGoldDark);
   c.fillRect(int(cx - 30), 268, 60, 4, kGold);
   c.outline(kNavy);
-  c.replaceKey(rgb(0, 0, 0));
-  save(c, "chara_shop02.png");
+  saveKeeper(c, "chara_shop02.png");
 }
 
-// A rock wall lit from the left, with scattered stones.
+// A wall of rough-cut stones, lit from above.
 void caveWall(Image& img, Colour base, uint32_t seed) {
-  img.gradientRect(0, 0, 640, 480, gfx::shade(base, 0.1), gfx::shade(base, -0.3));
+  img.gradientRect(0, 0, 640, 480, gfx::shade(base, 0.05), gfx::shade(base, -0.35));
   gfx::Rng rng(seed);
-  for (int k = 0; k < 140; ++k) {
-    const double x = rng.range(0, 639), y = rng.range(0, 479), r = rng.range(6, 22);
-    img.fillEllipse(x, y, r * 1.4, r, gfx::shade(base, rng.range(-20, 10) / 100.0));
-    img.fillEllipse(x - r * 0.3, y - r * 0.3, r * 0.6, r * 0.35, gfx::shade(base, 0.12));
+  for (int row = 0; row < 12; ++row) {
+    int x = -rng.range(0, 40);
+    const int y = row * 42;
+    while (x < 640) {
+      const int w = rng.range(50, 90);
+      const Colour stone = gfx::shade(img.get(std::clamp(x + w / 2, 0, 639), std::min(y + 20, 479)), rng.range(-8, 8) / 100.0);
+      const double j1 = rng.range(-4, 4), j2 = rng.range(-4, 4);
+      img.fillPolygon({{x + 3.0, y + 3 + j1}, {x + w - 3.0, y + 3 + j2}, {x + w - 2.0, y + 39.0}, {x + 2.0, y + 39.0}},
+                      stone);
+      img.fillPolygon({{x + 3.0, y + 3 + j1}, {x + w - 3.0, y + 3 + j2}, {x + w - 3.0, y + 8 + j2}, {x + 3.0, y + 8 + j1}},
+                      gfx::shade(stone, 0.12));
+      x += w;
+    }
   }
 }
 
@@ -418,7 +433,9 @@ Image endingPage(int n) {
       img.line(320, 0, 320, 60, rgb(90, 60, 40));
       img.fillPolygon({{290, 84}, {350, 84}, {330, 60}, {310, 60}}, rgb(255, 230, 150));
       windowPane(img, 60, 90, 90, 80, rgb(40, 40, 100), rgb(250, 150, 110));
-      // Table with two bowls.
+      // At the table: the two behind it, the bowls on it.
+      girl(img, 200, 384, 2.2, 1, false);
+      grandma(img, 440, 384, 2.2, -1);
       img.fillEllipse(320, 330, 170, 30, rgb(160, 100, 60));
       img.fillEllipse(320, 326, 166, 26, rgb(200, 140, 90));
       img.fillRect(180, 330, 12, 90, rgb(140, 86, 52));
@@ -429,8 +446,6 @@ Image endingPage(int n) {
         for (int s = 0; s < 3; ++s)
           thickLine(img, 312 + 60 * k + 8 * s, 300, 316 + 60 * k + 8 * s, 286, 2, rgba(255, 255, 255, 120));
       }
-      girl(img, 190, 316, 2.2, 1, false);
-      grandma(img, 450, 316, 2.2, -1);
       break;
     }
     case 6: {  // One more star over the village.
@@ -467,8 +482,8 @@ Image endingPage(int n) {
       }
       Image lying(140, 180);
       girl(lying, 70, 178, 2.5, 1, false);
-      img.blit(turnedLeft(lying), 230, 300);
-      glowingStar(img, 430, 352, 10);
+      img.blit(turnedLeft(lying), 230, 232);
+      glowingStar(img, 430, 286, 10);
       break;
     }
     default: {  // The end.
