@@ -1,9 +1,10 @@
 // contactsheet <data dir> <out.png> [--only TEXT] [--boxes]
-// Lays every picture of the game's picture tables and every enemy sheet that exists in the data
-// folder onto one sheet: its name and cell layout above it, every cell framed and numbered,
-// small cells shown at twice their size, the transparent green shown as a grey checkerboard.
-// --only keeps the pictures whose file name contains TEXT; --boxes marks on the enemy sheets
-// each creature's body box (yellow dots) and where its shots start (a red cross).
+// Lays every picture of the game's picture tables (start-up, weapons, menus and scenes) and every
+// enemy sheet that exists in the data folder onto one sheet: its name and cell layout above it,
+// every cell framed and numbered, small cells shown at twice their size, the transparent green
+// shown as a grey checkerboard. --only keeps the pictures whose file name contains TEXT; --boxes
+// marks on the enemy sheets each creature's body box (yellow dots) and where its shots start (a
+// red cross).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -136,6 +137,20 @@ int main(int argc, char** argv) {
     for (const ImageAsset& a : set) entries.push_back({fileName(a.path), a.cells, a.columns, a.cellW, a.cellH});
   entries.push_back({fileName(kNeedleTrapImage), 0, 0, 0, 0});
   entries.push_back({fileName(kGameOverImage), 0, 0, 0, 0});
+  // The menus' and scenes' own pictures.
+  auto single = [&entries](const char* path) { entries.push_back({fileName(path), 0, 0, 0, 0}); };
+  single(kStatusMenuImage);
+  single(kWorldMapImage);
+  for (const char* p : kShopWindowImages) single(p);
+  for (const char* p : kHomeImages) single(p);
+  entries.push_back({fileName(kConfigWindowImage.path), kConfigWindowImage.cells, kConfigWindowImage.columns,
+                     kConfigWindowImage.cellW, kConfigWindowImage.cellH});
+  for (const char* p : kEndingImages) single(p);
+  single(kScoreImage);
+  single(kWindowIconImage);
+  // Pictures the content names: the dungeon shops and their keepers.
+  for (const char* p : {"bg_shop02.png", "bg_shop03.png", "chara_shop01.png", "chara_shop02.png"})
+    entries.push_back({p, 0, 0, 0, 0});
   for (const enemysheets::Sheet& sheet : enemysheets::kSheets) {
     const enemysheets::Species& sp = enemysheets::kSpecies[sheet.species];
     entries.push_back({sheet.file, sp.cells, sp.cells, sp.cellW, sp.cellH, &sheet});

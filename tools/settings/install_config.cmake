@@ -1,0 +1,18 @@
+# Writes SRC (UTF-8) to DST in Shift-JIS (CP932) with CRLF line ends, unless DST exists.
+# Run with cmake -P.
+if(EXISTS "${DST}")
+  return()
+endif()
+get_filename_component(dir "${DST}" DIRECTORY)
+file(MAKE_DIRECTORY "${dir}")
+file(READ "${SRC}" body)
+string(REPLACE "\r\n" "\n" body "${body}")
+string(REPLACE "\n" "\r\n" body "${body}")
+set(tmp "${DST}.utf8")
+file(WRITE "${tmp}" "${body}")
+execute_process(COMMAND iconv -f UTF-8 -t CP932 "${tmp}" OUTPUT_FILE "${DST}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(REMOVE "${tmp}")
+if(NOT rc EQUAL 0)
+  file(REMOVE "${DST}")
+  message(FATAL_ERROR "${SRC}: cannot convert to Shift-JIS: ${err}")
+endif()
