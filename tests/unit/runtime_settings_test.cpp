@@ -152,6 +152,20 @@ TEST_F(SettingsTest, DebugFileSwitchedOffChangesNothing) {
   EXPECT_EQ(gApp.scene, kSceneTitle);
 }
 
+// Case folding is for ASCII letters only: the second byte of a two-byte character is compared
+// as it is ("ヘ" is 83 77, "ジ" 83 57, "w" and "W" apart).
+TEST(IniKeys, TwoByteCharactersNeverFoldIntoEachOther) {
+  IniFile ini;
+  ini.parse(text::utf8ToSjis("[Config]\r\nヘ=1\r\nKey=2\r\n"));
+  const GameString section("config");
+  EXPECT_EQ(ini.getInt(section, SJ("ヘ"), GameString("9")), 1);
+  EXPECT_EQ(ini.getInt(section, SJ("ジ"), GameString("9")), 9);
+  EXPECT_EQ(ini.getInt(section, GameString("KEY"), GameString("9")), 2) << "ASCII keys still fold";
+  ini.set(section, SJ("ジ"), GameString("3"));
+  EXPECT_EQ(ini.getInt(section, SJ("ヘ"), GameString("9")), 1) << "setting ジ left ヘ alone";
+  EXPECT_EQ(ini.getInt(section, SJ("ジ"), GameString("9")), 3);
+}
+
 TEST(MapNames, PathsAreNotMapNames) {
   EXPECT_TRUE(isSafeMapName(GameString("Practice_1-1")));
   EXPECT_TRUE(isSafeMapName(GameString("\x83\x5C" "_1-1")));  // ソ: 0x5C as a second byte
