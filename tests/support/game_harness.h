@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -47,8 +48,9 @@ class GameFolder {
       for (const char* dir : {"data", "sound"}) fs::create_directories(root_ / dir);
     }
   }
+  // HB3_KEEP_TEST_GAMES=1 keeps every folder, screenshots included, for a person to look at.
   ~GameFolder() {
-    if (!keep_) fs::remove_all(root_);
+    if (!keep_ && !std::getenv("HB3_KEEP_TEST_GAMES")) fs::remove_all(root_);
   }
   GameFolder(const GameFolder&) = delete;
   GameFolder& operator=(const GameFolder&) = delete;
