@@ -57,11 +57,10 @@ void finishEnding() {
   p.y = kClearedY;
   p.magic = p.maxMagic;
   p.life = p.maxLife;
-  // A save refused after a debug start is not mentioned: the clear data message shows anyway.
-  saveGame(gApp.saveSlot);
+  const int saved = saveGame(gApp.saveSlot);
 
   openMessageWindow(kWindowNotice);
-  drawShadowText(136, 206, SJ("・クリアデータを保存しました。"), kTextWhite);
+  drawShadowText(136, 206, clearDataLine(saved), kTextWhite);
   drawShadowText(136, 230, SJ("・「つながりの迷宮」の入り口に"), kTextWhite);
   drawShadowText(136, 254, SJ("　なにやら新しい扉が出現しました。"), kTextWhite);
   captureWholeScreen(gApp.oldScreen);
@@ -80,6 +79,12 @@ void finishEnding() {
 }
 
 }  // namespace
+
+const GameString& clearDataLine(int saved) {
+  // A save that failed (a full disk, or a debug start, which never saves) says so, so that no
+  // one leaves believing the cleared game is kept.
+  return saved ? SJ("・クリアデータを保存しました。") : SJ("・クリアデータを保存できませんでした。");
+}
 
 void EndingState::reset() {
   frameCounter = 0;

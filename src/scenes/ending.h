@@ -29,6 +29,9 @@ GameString powerUpLine();
 // Draws the four statistics lines.
 void drawStatistics();
 
+// The first line of the message after the score page: whether the cleared game was saved.
+const GameString& clearDataLine(int saved);
+
 // Scene 6 handler.
 void endingFrame();
 // Scene 10 handler.

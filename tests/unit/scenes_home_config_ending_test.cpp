@@ -371,6 +371,10 @@ TEST_F(SceneTest, TheEndingSavesTheClearedGameAndReturnsToTheTitle) {
   gProgress.progressFlags[kFlagHardMode] = 1;
   ASSERT_EQ(saveGame(3), 1);
   EXPECT_EQ(slotLabel(3).toUtf8(), "DATA3 [LIFE:128]★");
+
+  // The message tells a save that failed apart from one that worked.
+  EXPECT_EQ(clearDataLine(1).toUtf8(), "・クリアデータを保存しました。");
+  EXPECT_EQ(clearDataLine(0).toUtf8(), "・クリアデータを保存できませんでした。");
 }
 
 }  // namespace
