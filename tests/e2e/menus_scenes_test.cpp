@@ -287,7 +287,7 @@ TEST(MenusScenes, TheEndingPlaysToAClearedSave) {
   o.input = continueSlot1() + press(door, "up");
   for (int f = door + 100; f < end; f += 50) o.input += press(f, "b0");
   o.dumpFrames = everyFrames(door + 20, end, 20);
-  o.shotFrames = {door + 60, 1400};
+  o.shotFrames = everyFrames(door + 60, end, 100);  // every page, the score, the title after
   harness::RunResult r = runGame(game, o);
   const int started = firstDump(r, door, [](const auto& d) { return d.integer("scene") == kSceneEnding; });
   ASSERT_GE(started, 0) << "the door started the ending";
