@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/debug_settings.h"
+#include "core/app_state.h"
+#include "core/debug_settings.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"

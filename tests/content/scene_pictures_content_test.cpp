@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_state.h"
-#include "platform/input.h"
-#include "platform/settings.h"
+#include "core/app_state.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "platform/text_codec.h"
 
 namespace {
