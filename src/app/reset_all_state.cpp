@@ -5,6 +5,7 @@
 #include "core/images.h"
 #include "core/input.h"
 #include "core/settings.h"
+#include "enemies/enemy.h"
 #include "save/save_data.h"
 
 void resetAllState() {
@@ -14,5 +15,7 @@ void resetAllState() {
   gInput.reset();
   gInput.buttons = builtInButtons();
   gDebug.reset();
+  gEnemyKinds.reset();
+  setUpNeedleTraps();
   resetNewGame();
 }
