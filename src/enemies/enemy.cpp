@@ -23,12 +23,10 @@ void EnemyKindTable::reset() {
   for (Enemy& k : kinds) resetEnemyKind(k);
   for (auto& set : images)
     for (int& h : set) h = -1;
+  for (bool& r : pictureReported) r = false;
 }
 
 namespace {
-
-// Missing or too small pictures are said once per variant, not at every map of its set.
-bool gPictureReported[kVariantCount];
 
 // The kind's pictures: the file cut into its cells. A file that is missing or smaller than its
 // cells leaves the slot without pictures; the kind still acts and hurts, and draws nothing.
@@ -45,10 +43,13 @@ void loadKindPictures(int slot, int variantIndex, const EnemySpecies& sp) {
     plat::loadImageCells(path.c_str(), cells, cells, 1, sp.cellW, sp.cellH, out);
     return;
   }
-  if (!gPictureReported[variantIndex]) {
-    gPictureReported[variantIndex] = true;
-    std::fprintf(stderr, "enemy picture %s %s; the enemy is not drawn\n", path.toUtf8().c_str(),
-                 whole > 0 ? "is smaller than its cells" : "is missing");
+  // A missing file the platform layer reports itself, once. A short one is said here, once per
+  // variant rather than at every map of its set.
+  static_assert(kVariantCount <= sizeof(gEnemyKinds.pictureReported));
+  if (whole > 0 && !gEnemyKinds.pictureReported[variantIndex]) {
+    gEnemyKinds.pictureReported[variantIndex] = true;
+    std::fprintf(stderr, "enemy picture %s is smaller than its %d cells of %d x %d; the enemy is not drawn\n",
+                 path.toUtf8().c_str(), cells, sp.cellW, sp.cellH);
   }
 }
 

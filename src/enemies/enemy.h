@@ -85,9 +85,10 @@ extern EnemyModule gEnemies;
 struct EnemyKindTable {
   Enemy kinds[kEnemyKinds];
   int images[kRosterSlots][kEnemyImageCells];  // -1: none
+  bool pictureReported[128];  // by variant: a missing or short picture is said once
   EnemyKindTable();
-  // Every slot in the reset state (needle traps included: setUpNeedleTraps fills them again)
-  // and the picture handles forgotten without being released.
+  // Every slot in the reset state (needle traps included: setUpNeedleTraps fills them again),
+  // the picture handles forgotten without being released, nothing reported yet.
   void reset();
 };
 extern EnemyKindTable gEnemyKinds;
