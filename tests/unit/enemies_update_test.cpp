@@ -615,3 +615,85 @@ TEST_F(ShootTest, SplittingShotsBurstIntoFiveAimedShots) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+class DrawTest : public EnemyTest {
+ protected:
+  void SetUp() override {
+    EnemyTest::SetUp();
+    // Set 2: シューター 0 in slot 7 (32 x 32, opaque), マジックボール 0 in slot 5 (alpha 224),
+    // ビー 2 in slot 10 (scale 2).
+    writePicture("data/enemy_シューター_黄.png", 4 * 32, 32, [](int x, int) {
+      return (x % 32) < 16 ? 0xC80000u : 0x0000C8u;  // red left half, blue right half
+    });
+    writePicture("data/enemy_マジックボール_青.png", 5 * 32, 32, [](int, int) { return 0xFFFFFFu; });
+    writePicture("data/enemy_ビー_黒.png", 2 * 32, 32, [](int x, int y) {
+      return (x % 32) < 2 || y < 2 ? 0x00FF00u : 0x646464u;  // a transparent rim at top and left
+    });
+    useSet(2);
+    placeHero(0, 0);
+    placeCamera();
+    plat::setBlendMode(plat::kBlendNone, 0);
+    plat::clearScreen();
+  }
+  static uint32_t at(int x, int y) { return pixel(x, y); }
+};
+
+TEST_F(DrawTest, FacingLeftMirrorsTheCell) {
+  Enemy& e = put(0, 7, 100, 100);
+  e.facing = 1;
+  drawEnemy(0, 0);
+  EXPECT_EQ(at(105, 110), 0xC80000u);
+  EXPECT_EQ(at(125, 110), 0x0000C8u);
+  plat::clearScreen();
+  e.facing = -1;
+  drawEnemy(0, 0);
+  EXPECT_EQ(at(105, 110), 0x0000C8u);
+  EXPECT_EQ(at(125, 110), 0xC80000u);
+}
+
+TEST_F(DrawTest, AlphaAndTheAdditiveHitFlash) {
+  put(0, 5, 100, 100);  // white at alpha 224 over black
+  drawEnemy(0, 0);
+  const uint32_t c = at(116, 116);
+  EXPECT_NEAR(int(c & 0xFF), 224, 1);
+  // An opaque enemy flashing: drawn, then added onto itself.
+  Enemy& turret = put(1, 7, 300, 100);
+  turret.facing = 1;
+  drawEnemy(1, 1);
+  EXPECT_EQ(at(305, 110), 0xFF0000u) << "200 + 200, saturated";
+  EXPECT_EQ(at(125 + 200, 110), 0x0000FFu);
+}
+
+TEST_F(DrawTest, ScaledEnemiesAreEnlargedAboutTheirCentre) {
+  Enemy& e = put(0, 10, 200, 200);  // ビー 2: 64 x 64 after scale 2
+  ASSERT_EQ(e.width, 64);
+  e.facing = 1;
+  drawEnemy(0, 0);
+  EXPECT_EQ(at(203, 203) & 0xFFFFFF, 0x000000u) << "the transparent rim, doubled";
+  EXPECT_EQ(at(205, 205), 0x646464u);
+  EXPECT_EQ(at(263, 263), 0x646464u);
+  EXPECT_EQ(at(264, 240), 0x000000u);
+  EXPECT_EQ(at(240, 264), 0x000000u);
+  // Mirrored, the rim moves to the right side.
+  plat::clearScreen();
+  e.facing = -1;
+  drawEnemy(0, 0);
+  EXPECT_EQ(at(205, 205), 0x646464u);
+  EXPECT_EQ(at(261, 230), 0x000000u);
+}
+
+TEST_F(DrawTest, NeedleTrapsDrawTheirOnePictureUnmirrored) {
+  writePicture("data/trap.bmp", 32, 32, [](int x, int) { return x < 16 ? 0x00C800u : 0xC8C800u; });
+  gImages.needleTrap = plat::loadImage(assetPath("\\data\\trap.bmp").c_str());
+  Enemy& e = put(0, 12, 100, 100);
+  e.facing = -1;
+  drawEnemy(0, 1);  // no flash pass for traps either
+  EXPECT_EQ(at(105, 110), 0x00C800u);
+  EXPECT_EQ(at(125, 110), 0xC8C800u);
+}
+
+}  // namespace
