@@ -101,8 +101,9 @@ void swordHits() {}
 // flight asks enemyShotHits below whether it ends.
 void enemyShotsFlyAndHit() { flyEnemyShots(); }
 
-// A block-building shot that meets a wall leaves a temporary block one step back along its
-// flight. Filled in with the hits of enemy shots.
+// Called every frame for each block-building shot in flight (column 6, row 5): once it meets a
+// wall with life below 240 it leaves a temporary block one step back along its flight. Filled
+// in with the hits of enemy shots.
 void enemyShotBuildsBlock(int /*s*/) {}
 
 // An enemy shot's centre inside the hero's box: damage, push and ailment. 1 when it hit.
