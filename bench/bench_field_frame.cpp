@@ -1,5 +1,7 @@
 // One field frame (update and draw, headless platform) on a map whose every cell holds a tile,
-// with every pool full: 1000 hero shots, 1000 enemy shots, 256 effects, 64 drops, 64 lifts.
+// with every pool full: 1000 hero shots, 1000 enemy shots, 256 effects, 64 drops, 64 lifts; and
+// the same with 128 awake shooting enemies (some scaled, some see-through), plus the enemy pass
+// alone. Enemy sheets missing from the game folder are replaced by drawn stand-ins.
 // The pictures come from the game folder beside the benchmark (build/game), or from the folder
 // named by HB3_BENCH_GAME_DIR; without them the frame still runs but draws little.
 #include <benchmark/benchmark.h>
@@ -14,6 +16,8 @@
 
 #include "core/app_state.h"
 #include "core/images.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_tables.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
@@ -43,10 +47,86 @@ struct FrameStart {
   PoolState pools;
   Lift lifts[kMaxLifts];
   Player player;
+  EnemyModule enemies;
 };
 FrameStart* gStart = nullptr;
 
-void setUpField(bool dark) {
+// A sheet of round creatures on the transparent green, written as a BMP the loader reads.
+void writeStandInSheet(const std::string& path, int cells, int w, int h) {
+  const int width = cells * w;
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  std::string f(54 + size_t(rowBytes) * h, '\0');
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) f[at + i] = char(v >> (8 * i));
+  };
+  f[0] = 'B';
+  f[1] = 'M';
+  put32(2, uint32_t(f.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, uint32_t(width));
+  put32(22, uint32_t(h));
+  f[26] = 1;
+  f[28] = 24;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const double dx = (x % w - w / 2.0) / (w * 0.45), dy = (y - h / 2.0) / (h * 0.45);
+      const bool inside = dx * dx + dy * dy < 1.0;
+      char* p = f.data() + 54 + size_t(y) * rowBytes + size_t(x) * 3;
+      p[0] = char(inside ? 40 * (x / w) : 0);
+      p[1] = char(inside ? 120 : 255);
+      p[2] = char(inside ? 220 : 0);
+    }
+  }
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return;
+  std::fwrite(f.data(), 1, f.size(), out);
+  std::fclose(out);
+}
+
+// Set 2 (slimes, bees, orbs, a turret; scale 2 and alpha among them), every kind shooting.
+void setUpEnemies(int left, int top) {
+  gMap.enemySet = 2;
+  loadEnemySet();
+  const fs::path standIns = fs::temp_directory_path() / ("hb3-bench-enemies-" + std::to_string(getpid()));
+  fs::create_directories(standIns);
+  for (int slot = 0; slot < kRosterSlots; ++slot) {
+    Enemy& k = gEnemyKinds.kinds[slot];
+    if (gEnemyKinds.images[slot][0] <= 0) {
+      const RosterEntry& r = kEnemyRosters[2][slot];
+      const EnemySpecies& sp = kEnemySpecies[r.species];
+      const std::string path = (standIns / ("slot" + std::to_string(slot) + ".bmp")).string();
+      writeStandInSheet(path, sp.cells, sp.cellW, sp.cellH);
+      plat::loadImageCells(path.c_str(), sp.cells, sp.cells, 1, sp.cellW, sp.cellH, gEnemyKinds.images[slot]);
+    }
+    if (k.burstLength[0] == 0) {  // the one that never shoots borrows the first kind's attacks
+      const Enemy& from = gEnemyKinds.kinds[0];
+      for (int a = 0; a < kEnemyAttacks; ++a) {
+        k.aimMode[a] = from.aimMode[a];
+        k.burstLength[a] = from.burstLength[a];
+        k.shotSpeed[a] = from.shotSpeed[a];
+        k.shotPower[a] = from.shotPower[a];
+      }
+    }
+  }
+  fs::remove_all(standIns);
+  for (int i = 0; i < kMaxEnemies; ++i) {
+    Enemy& e = gEnemies.enemies[i];
+    e = Enemy{};
+    e.x = left + (i * 73) % 600;
+    e.y = top + (i * 37) % 420;
+    e.fx = e.x;
+    e.fy = e.y;
+    spawnEnemy(i, i % kRosterSlots);
+    e.shotTimer = e.shotInterval - 1 - i % 3;  // a third fire in each frame
+  }
+  gEnemies.enemyCount = kMaxEnemies;
+  // Room for the volleys of this frame among the flying shots.
+  for (int s = 0; s < kMaxEnemyShots; s += 10) gPools.enemyShots[s].inUse = 0;
+  gPools.enemyShotCount = kMaxEnemyShots - kMaxEnemyShots / 10;
+}
+
+void setUpField(bool dark, bool enemies) {
   static bool platformReady = false;
   if (!platformReady) {
     plat::Config config;
@@ -127,6 +207,8 @@ void setUpField(bool dark) {
     createEffect(kind, 8, left + (i * 23) % 600, top + (i * 31) % 440, (i % 2) ? 1 : -1, (i % 4) * 0.5, 1.0);
     if (kind <= 4 || kind == 16) gPools.effects[i].x -= p.px;  // muzzle flashes follow the hero
   }
+  gEnemies.reset();
+  if (enemies) setUpEnemies(left, top);
   for (int i = 0; i < kMaxDrops; ++i) spawnDrop(left + (i * 61) % 600, top + (i * 43) % 440, i % 7);
   gMap.liftCount = kMaxLifts;
   for (int i = 0; i < kMaxLifts; ++i) {
@@ -137,17 +219,19 @@ void setUpField(bool dark) {
   std::memcpy(static_cast<void*>(&gStart->pools), &gPools, sizeof(gPools));
   std::memcpy(gStart->lifts, gMap.lifts, sizeof(gMap.lifts));
   gStart->player = gPlayer;
+  std::memcpy(static_cast<void*>(&gStart->enemies), &gEnemies, sizeof(gEnemies));
 }
 
 void restoreFrameStart() {
   std::memcpy(static_cast<void*>(&gPools), &gStart->pools, sizeof(gPools));
   std::memcpy(gMap.lifts, gStart->lifts, sizeof(gMap.lifts));
   gPlayer = gStart->player;
+  std::memcpy(static_cast<void*>(&gEnemies), &gStart->enemies, sizeof(gEnemies));
   gMap.liftCycle = 0;
 }
 
-void runFrames(benchmark::State& state, bool dark) {
-  setUpField(dark);
+void runFrames(benchmark::State& state, bool dark, bool enemies = false) {
+  setUpField(dark, enemies);
   for (auto _ : state) {
     state.PauseTiming();
     restoreFrameStart();
@@ -159,13 +243,55 @@ void runFrames(benchmark::State& state, bool dark) {
   }
   state.counters["playerShots"] = gPools.playerShotCount;
   state.counters["effects"] = gPools.effectCount;
+  state.counters["enemies"] = gEnemies.enemyCount;
+  state.counters["enemyShots"] = gPools.enemyShotCount;
 }
 
 void BM_FieldFrameFullPools(benchmark::State& state) { runFrames(state, false); }
 void BM_FieldFrameFullPoolsInDarkness(benchmark::State& state) { runFrames(state, true); }
+void BM_FieldFrameWith128ShootingEnemies(benchmark::State& state) { runFrames(state, false, true); }
+
+// The enemy pass alone (steps 11 and 13 of the frame): 128 awake enemies moving, animating,
+// shooting and being drawn.
+void BM_EnemyUpdate128(benchmark::State& state) {
+  setUpField(false, true);
+  int fired = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    restoreFrameStart();
+    const int before = gPools.enemyShotCount;
+    state.ResumeTiming();
+    updateRandomSpawning(gField.camera.camX);
+    updateEnemies();
+    fired = gPools.enemyShotCount - before;
+  }
+  state.counters["enemies"] = gEnemies.enemyCount;
+  state.counters["shotsFired"] = fired;
+}
+
+// The same pass with nothing to draw: the enemies' own logic (steps, tile queries, shooting).
+void BM_EnemyUpdate128WithoutPictures(benchmark::State& state) {
+  setUpField(false, true);
+  int saved[kRosterSlots][kEnemyImageCells];
+  std::memcpy(saved, gEnemyKinds.images, sizeof(saved));
+  for (auto& set : gEnemyKinds.images)
+    for (int& h : set) h = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    restoreFrameStart();
+    state.ResumeTiming();
+    updateRandomSpawning(gField.camera.camX);
+    updateEnemies();
+  }
+  std::memcpy(gEnemyKinds.images, saved, sizeof(saved));
+  state.counters["enemies"] = gEnemies.enemyCount;
+}
 
 }  // namespace
 
 BENCHMARK(BM_FieldFrameFullPools)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldFrameFullPoolsInDarkness)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldFrameWith128ShootingEnemies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnemyUpdate128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnemyUpdate128WithoutPictures)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the map loader: first to the parser directly, then as a map file in a
 // temporary game folder through loadMap, so that a file the parser accepts is also committed
-// into the running game (placements, edits, assets by name, areas).
+// into the running game (placements, edits, assets by name, areas), and its enemies run a few
+// frames.
 #include <unistd.h>
 
 #include <cstdint>
@@ -9,12 +10,14 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "enemies/enemy.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
 #include "save/save_data.h"
 #include "scenes/map_change.h"
 #include "world/areas.h"
+#include "world/field_state.h"
 #include "world/map.h"
 #include "world/map_parser.h"
 
@@ -61,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::rename(gMapPath, std::filesystem::path(gMapPath).replace_filename(std::string(name) + ".map"));
   gMap.mapName = GameString(name);
   loadMap();
+  // A few frames of the enemies the map placed, wherever the file put them.
+  placeCamera();
+  for (int frame = 0; frame < 3; ++frame) {
+    updateRandomSpawning(gField.camera.camX);
+    updateEnemies();
+    flyEnemyShots();
+  }
   std::filesystem::remove(std::filesystem::path(gMapPath).replace_filename(std::string(name) + ".map"));
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/sound.h"
 #include "core/transition.h"
+#include "enemies/enemy.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
@@ -60,6 +61,7 @@ void startUp(bool& debugStart) {
   loadSoundEffects();
   setVolume(gSettings.volume, 1);
   gImages.needleTrap = plat::loadImage(assetPath(GameString::fromUtf8(kNeedleTrapImage)).c_str());
+  setUpNeedleTraps();
 
   resetNewGame();
   gApp.scene = kSceneTitle;

@@ -5,6 +5,7 @@
 #include "core/images.h"
 #include "core/input.h"
 #include "core/settings.h"
+#include "enemies/enemy.h"
 #include "save/save_data.h"
 #include "scenes/ending.h"
 #include "scenes/home.h"
@@ -22,5 +23,7 @@ void resetAllState() {
   gHome.reset();
   gWorldMap.reset();
   gEnding.reset();
+  gEnemyKinds.reset();
+  setUpNeedleTraps();
   resetNewGame();
 }

@@ -116,8 +116,57 @@ void dumpPlayer(Json& j) {
   j.close();
 }
 
-void dumpWorld(Json& j) {
+void dumpEnemies(Json& j) {
   j.num("enemyCount", gEnemies.enemyCount);
+  j.num("enemySet", gMap.enemySet);
+  j.num("spawnedEnemyCount", gEnemies.spawnedEnemyCount);
+  j.num("spawnTimer", gEnemies.spawnTimer);
+  j.openArray("enemies");  // live pool slots in slot order
+  for (int i = 0; i < kMaxEnemies; ++i) {
+    const Enemy& e = gEnemies.enemies[i];
+    if (e.life <= 0) continue;
+    j.open();
+    j.num("slot", i);
+    j.num("imageSet", e.imageSet);
+    j.num("x", e.x);
+    j.num("y", e.y);
+    j.num("fx", e.fx);
+    j.num("fy", e.fy);
+    j.num("width", e.width);
+    j.num("height", e.height);
+    j.num("life", e.life);
+    j.num("maxLife", e.maxLife);
+    j.num("level", e.level);
+    j.num("pattern", e.pattern);
+    j.num("phase", e.phase);
+    j.num("facing", e.facing);
+    j.num("airborne", e.airborne);
+    j.num("spawned", e.spawned);
+    j.num("bossIndex", e.bossIndex);
+    j.num("hitFlash", e.hitFlash);
+    j.close();
+  }
+  j.closeArray();
+  j.openArray("enemyShots");  // shots in use in record order
+  for (const EnemyShot& s : gPools.enemyShots) {
+    if (!s.inUse) continue;
+    j.open();
+    j.num("x", s.x);
+    j.num("y", s.y);
+    j.num("vx", s.vx);
+    j.num("vy", s.vy);
+    j.num("row", s.row);
+    j.num("column", s.column);
+    j.num("power", s.power);
+    j.num("effect", s.effect);
+    j.num("life", s.life);
+    j.close();
+  }
+  j.closeArray();
+}
+
+void dumpWorld(Json& j) {
+  dumpEnemies(j);
   j.open("pools");
   j.num("playerShots", gPools.playerShotCount);
   j.num("enemyShots", gPools.enemyShotCount);

@@ -7,6 +7,7 @@
 #include "core/app_state.h"
 #include "core/images.h"
 #include "core/sound.h"
+#include "enemies/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "ui/items.h"
@@ -96,8 +97,18 @@ void blastHitsEnemies(int /*x*/, int /*y*/, int /*r*/) {}
 // roster.
 void swordHits() {}
 
-// Enemy shots fly and hit the hero. Filled in with the enemy roster.
-void enemyShotsFlyAndHit() {}
+// Enemy shots fly and hit the hero: the pass is the enemies' own (flyEnemyShots); each shot in
+// flight asks enemyShotHits below whether it ends.
+void enemyShotsFlyAndHit() { flyEnemyShots(); }
+
+// Called every frame for each block-building shot in flight (column 6, row 5): once it meets a
+// wall with life below 240 it leaves a temporary block one step back along its flight. Filled
+// in with the hits of enemy shots.
+void enemyShotBuildsBlock(int /*s*/) {}
+
+// An enemy shot's centre inside the hero's box: damage, push and ailment. 1 when it hit.
+// Filled in with the hits of enemy shots.
+int enemyShotHitsHero(int /*s*/) { return 0; }
 
 // A boss's defeat: explosions around the hero, then the white fade and the boss's message.
 // Filled in with the enemy roster.
@@ -184,6 +195,35 @@ void blastExplosion(int x, int y) {
     if (broke) playSe(kSeBlockBreak);
   }
   playSe(kSeBlast);
+}
+
+// Contact of an awake enemy's body with the hero. Filled in with the hits of enemy bodies.
+void touchPlayer(int /*i*/) {}
+
+void enemyExplosion(int /*x*/, int /*y*/, int /*power*/, int /*size*/) {}
+
+int enemyShotHits(int index) {
+  if (gApp.pendingTransition != 0) return 0;
+  const EnemyShot& s = gPools.enemyShots[index];
+  if (s.x < -16 || s.x > 2416 || s.y < -16 || s.y > 1488) return 1;
+  const int X = static_cast<int>(s.x), Y = static_cast<int>(s.y);
+  // Shots of columns 3 and 9 fly through walls.
+  const int wall = (s.column == 3 || s.column == 9) ? 0 : tileAttributeAt(X + 12, Y + 12);
+  if (s.column == 6 && s.row == 5) enemyShotBuildsBlock(index);
+  int ends = 0;
+  if (enemyShotHitsHero(index)) {
+    ends = 1;
+  } else if (wall > 20) {
+    createEffect(kEffHit01, 8, X, Y);
+    if (s.explosion > 0) enemyExplosion(X + 12, Y + 12, s.power, s.explosion);
+    ends = 1;
+  }
+  // A splitting shot bursts into five once it has flown long enough, wherever it is.
+  if (s.column == 3 && s.row == 4 && s.life < 120) {
+    splitShot(index);
+    return 1;
+  }
+  return ends;
 }
 
 void shotsAndHits() {

@@ -9,3 +9,10 @@ int shotHitsEnemies(int s);
 // The blast shot's explosion at (x, y): enemies in its square and, with the break power,
 // breakable walls.
 void blastExplosion(int x, int y);
+
+// Enemy i's body against the hero (the enemy pass calls it for every awake enemy).
+void touchPlayer(int i);
+// Enemy shot s against the walls and the hero; 1 when the shot ends.
+int enemyShotHits(int s);
+// An exploding enemy shot at (x, y): size 1..3.
+void enemyExplosion(int x, int y, int power, int size);

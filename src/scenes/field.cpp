@@ -224,7 +224,7 @@ void fieldFrame() {
   advanceOverlay();                        // 7
   drawBoxesAndSwitches();                  // 8, 9
   gHud.layout = 0;                         // 10
-  spawnRandomEnemies(gField.camera.camX);  // 11
+  updateRandomSpawning(gField.camera.camX);  // 11
   updateLifts();                           // 12
   updateEnemies();                         // 13
   updateDrops();                           // 14

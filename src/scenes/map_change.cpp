@@ -19,8 +19,8 @@ void resetMapObjects() {
   gField.resetOverlay();
   for (Enemy& e : gEnemies.enemies) e = Enemy{};
   gEnemies.enemyCount = 0;
-  gEnemies.randomSpawnTimer = 0;
-  gEnemies.randomSpawned = 0;
+  gEnemies.spawnTimer = 0;
+  gEnemies.spawnedEnemyCount = 0;
   gHud.enemyBarFrames = 0;
   for (Drop& d : gPools.drops) d = Drop{};
   gPools.dropCount = 0;
@@ -35,21 +35,14 @@ void commitMap(const ParsedMap& m) {
   // Another enemy set rebuilds the kind table.
   if (m.enemySet != gMap.enemySet) {
     gMap.enemySet = m.enemySet;
-    rebuildEnemyKindTable(m.enemySet);
+    loadEnemySet();
   }
   revealHiddenTiles();  // only with the True Eye
   enterMap();
 
   // Placed enemies, copies of their kind-table slots.
   gEnemies.enemyCount = m.enemyCount;
-  for (int i = 0; i < m.enemyCount; ++i) {
-    Enemy& e = gEnemies.enemies[i];
-    e.ix = m.enemies[i].x * kTileSize;
-    e.iy = m.enemies[i].y * kTileSize;
-    e.x = e.ix;
-    e.y = e.iy;
-    placeEnemy(i, m.enemies[i].value);
-  }
+  for (int i = 0; i < m.enemyCount; ++i) placeEnemy(i, m.enemies[i].x, m.enemies[i].y, m.enemies[i].value);
   // Lifts in pixels, all visible.
   for (int i = 0; i < gMap.liftCount; ++i) {
     gMap.lifts[i].x *= kTileSize;

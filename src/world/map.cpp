@@ -68,6 +68,16 @@ void swapAssets(const ParsedMap& m) {
   }
 }
 
+// A map from elsewhere may hold entries the game cannot use; it still loads, and one line says
+// what was left out.
+void reportUnusableEntries(const GameString& path, const MapEntryNotes& n) {
+  if (n.total() == 0) return;
+  std::fprintf(stderr,
+               "map %s: %d enemies of unknown kind and %d lifts left out, %d key switches off the grid made "
+               "inactive, %d enemies and %d boxes off the grid\n",
+               path.toUtf8().c_str(), n.enemyKinds, n.lifts, n.switchesOffGrid, n.enemiesOffGrid, n.boxesOffGrid);
+}
+
 // Reads up to the largest well-formed size; anything beyond is never looked at.
 size_t readWholeFile(int handle, uint8_t* buffer, size_t capacity) {
   size_t total = 0;
@@ -118,6 +128,7 @@ const ParsedMap* readMapFile() {
     if (parseMapFile(gScratch.bytes, size, gScratch.parsed, &reason)) {
       gMap.loadedName = gMap.mapName;
       gScratch.lastRejected.clear();
+      reportUnusableEntries(path, gScratch.parsed.notes);
       return &gScratch.parsed;
     }
   }

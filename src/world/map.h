@@ -68,9 +68,10 @@ extern MapState gMap;
 inline bool mapFlag(int flag) { return gMap.flags[flag] != 0; }
 
 struct ParsedMap;
-// Reads and checks the file of gMap.mapName. A missing or malformed file is rejected as a
-// whole: one line goes to stderr, gMap.mapName goes back to the map still loaded and the
-// result is nullptr. Otherwise the parsed file, valid until the next read.
+// Reads and checks the file of gMap.mapName. A missing file, or one that cannot be read safely,
+// is rejected as a whole: one line goes to stderr, gMap.mapName goes back to the map still
+// loaded and the result is nullptr. Otherwise the parsed file, valid until the next read; its
+// entries the game cannot use are left out (or marked), with one line on stderr.
 const ParsedMap* readMapFile();
 // Stores a parsed file as the current map: tiles, attributes, spawn slots, boxes (closed),
 // switches, lifts (in tiles, hidden) and flags; then loads the chip, background and music it

@@ -61,17 +61,23 @@ class Reader {
 
 bool inGrid(int32_t x, int32_t y) { return x >= 0 && x < kMapColumns && y >= 0 && y < kMapRows; }
 
-bool readPlacements(Reader& r, int32_t& count, int limit, MapPlacement* out, int valueLimit,
-                    const char* what, const char** error) {
-  if (!r.readInt(count)) return Reader::fail(error, "file ends inside a count");
-  if (count < 0 || count > limit) return Reader::fail(error, what);
-  for (int i = 0; i < count; ++i) {
-    MapPlacement& p = out[i];
+// A count and its placements. Every record is read; `keep` decides which stay (the kept ones
+// are packed to the front and counted in `count`).
+template <typename Keep>
+bool readPlacements(Reader& r, int32_t& count, int limit, MapPlacement* out, const char* what,
+                    const char** error, Keep keep) {
+  int32_t stored = 0;
+  if (!r.readInt(stored)) return Reader::fail(error, "file ends inside a count");
+  if (stored < 0 || stored > limit) return Reader::fail(error, what);
+  count = 0;
+  for (int i = 0; i < stored; ++i) {
+    MapPlacement p;
     if (!r.readInt(p.x) || !r.readInt(p.y) || !r.readInt(p.value)) {
       return Reader::fail(error, "file ends inside a placement");
     }
-    if (!inGrid(p.x, p.y)) return Reader::fail(error, "placement outside the map");
-    if (p.value < 0 || p.value >= valueLimit) return Reader::fail(error, "placement value out of range");
+    int verdict = keep(p);
+    if (verdict < 0) return Reader::fail(error, "placement value out of range");
+    if (verdict > 0) out[count++] = p;
   }
   return true;
 }
@@ -96,28 +102,56 @@ int parseMapFile(const uint8_t* data, size_t size, ParsedMap& out, const char** 
   for (int32_t& a : out.attributes) {
     if (!r.readInt(a)) return Reader::fail(error, "file ends inside the attribute table");
   }
-  if (!readPlacements(r, out.enemyCount, kMaxMapEnemies, out.enemies, kEnemyKindSlots,
-                      "enemy count out of range 0..128", error)) {
+  MapEntryNotes& notes = out.notes;
+  notes = MapEntryNotes{};
+  // Enemies: an unknown kind is left out; one placed off the grid is kept and left to the enemy
+  // pass, which removes enemies outside the map.
+  if (!readPlacements(r, out.enemyCount, kMaxMapEnemies, out.enemies, "enemy count out of range 0..128", error,
+                      [&](const MapPlacement& p) {
+                        if (p.value < 0 || p.value >= kEnemyKindSlots) {
+                          ++notes.enemyKinds;
+                          return 0;
+                        }
+                        if (!inGrid(p.x, p.y)) ++notes.enemiesOffGrid;
+                        return 1;
+                      })) {
     return 0;
   }
   for (int32_t& s : out.spawnSlots) {
     if (!r.readInt(s)) return Reader::fail(error, "file ends inside the spawn slots");
   }
   if (!r.readInt(out.enemySet)) return Reader::fail(error, "file ends inside the enemy set");
-  if (!readPlacements(r, out.boxCount, kMaxBoxes, out.boxes, kBoxContents,
-                      "box count out of range 0..16", error)) {
+  // Boxes keep their order (opened flags go by box number); one off the grid can never be
+  // reached nor drawn. A content outside the item icons cannot be shown at all.
+  if (!readPlacements(r, out.boxCount, kMaxBoxes, out.boxes, "box count out of range 0..16", error,
+                      [&](const MapPlacement& p) {
+                        if (p.value < 0 || p.value >= kBoxContents) return -1;
+                        if (!inGrid(p.x, p.y)) ++notes.boxesOffGrid;
+                        return 1;
+                      })) {
     return 0;
   }
-  for (KeySwitch& k : out.switches) {
+  for (int j = 0; j < kKeySwitchRecords; ++j) {
+    KeySwitch& k = out.switches[j];
     int32_t active = 0;
     if (!r.readInt(active) || !r.readInt(k.x) || !r.readInt(k.y)) {
       return Reader::fail(error, "file ends inside the key switches");
     }
     k.active = active == 1 ? 1 : 0;
-    if (k.active && !inGrid(k.x, k.y)) return Reader::fail(error, "key switch outside the map");
+    // The fifth record is never used: the loader always makes it inactive.
+    if (k.active && j < 4 && !inGrid(k.x, k.y)) {
+      k.active = 0;
+      ++notes.switchesOffGrid;
+    }
   }
-  if (!readPlacements(r, out.liftCount, kMaxLifts, out.lifts, kLiftKinds,
-                      "lift count out of range 0..64", error)) {
+  if (!readPlacements(r, out.liftCount, kMaxLifts, out.lifts, "lift count out of range 0..64", error,
+                      [&](const MapPlacement& p) {
+                        if (p.value < 0 || p.value >= kLiftKinds || !inGrid(p.x, p.y)) {
+                          ++notes.lifts;
+                          return 0;
+                        }
+                        return 1;
+                      })) {
     return 0;
   }
   for (int32_t& f : out.flags) {

@@ -1,5 +1,7 @@
 // Reading a map file's bytes into a complete record before anything of the running game is
-// touched. A file that is short, over its limits or otherwise malformed is rejected as a whole.
+// touched. A file that cannot be read safely (short, counts over the pools, a name running past
+// the end, a box content outside the item icons) is rejected as a whole; entries the game
+// cannot use are left out and counted, and the rest of the map loads.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +25,16 @@ struct MapPlacement {
   int32_t x, y, value;  // tile column, tile row, kind or content
 };
 
+// Entries a loaded map holds that the game cannot use.
+struct MapEntryNotes {
+  int enemyKinds;     // placements naming a kind outside 0..15: left out
+  int enemiesOffGrid; // placements outside the grid: kept, the enemy pass removes them
+  int boxesOffGrid;   // kept, never reached nor drawn
+  int switchesOffGrid;  // active switches 0..3 outside the grid: made inactive
+  int lifts;          // a kind outside 0..7 or outside the grid: left out
+  int total() const { return enemyKinds + enemiesOffGrid + boxesOffGrid + switchesOffGrid + lifts; }
+};
+
 struct ParsedMap {
   int32_t header;
   char chipName[kMaxAssetNameLength + 1];
@@ -41,9 +53,10 @@ struct ParsedMap {
   int32_t liftCount;
   MapPlacement lifts[kMaxLifts];
   int32_t flags[8];  // already 0 or 1
+  MapEntryNotes notes;
 };
 
-// Parses the bytes of a map file. Returns 1 when the whole file is valid; otherwise 0 with a
-// short reason in `error` (may be null). `out` is scratch space either way. Bytes after the
-// map flags are ignored.
+// Parses the bytes of a map file. Returns 1 when the file can be loaded (out.notes counts the
+// entries left out or kept unusable); otherwise 0 with a short reason in `error` (may be null).
+// `out` is scratch space either way. Bytes after the map flags are ignored.
 int parseMapFile(const uint8_t* data, size_t size, ParsedMap& out, const char** error);

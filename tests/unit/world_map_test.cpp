@@ -87,7 +87,7 @@ TEST(MapParser, EveryShorterFileIsRejected) {
   EXPECT_EQ(parseMapFile(nullptr, 0, p, nullptr), 0);
 }
 
-TEST(MapParser, RejectsCountsKindsAndNamesOutOfRange) {
+TEST(MapParser, RejectsCountsOverThePoolsAndBoxContentsOutOfRange) {
   struct Case {
     const char* what;
     void (*spoil)(mapfile::MapFile&);
@@ -98,11 +98,6 @@ TEST(MapParser, RejectsCountsKindsAndNamesOutOfRange) {
     {"65 lifts", [](mapfile::MapFile& m) { m.lifts.assign(65, {1, 1, 0}); }},
     {"box content 48", [](mapfile::MapFile& m) { m.boxes = {{1, 1, 48}}; }},
     {"box content -1", [](mapfile::MapFile& m) { m.boxes = {{1, 1, -1}}; }},
-    {"enemy kind 16", [](mapfile::MapFile& m) { m.enemies = {{1, 1, 16}}; }},
-    {"lift kind 8", [](mapfile::MapFile& m) { m.lifts = {{1, 1, 8}}; }},
-    {"enemy outside the grid", [](mapfile::MapFile& m) { m.enemies = {{78, 1, 0}}; }},
-    {"lift far outside", [](mapfile::MapFile& m) { m.lifts = {{1, 100000000, 0}}; }},
-    {"active switch outside", [](mapfile::MapFile& m) { m.keySwitches[2] = {1, -1, 3}; }},
   };
   static ParsedMap p;
   for (const Case& c : cases) {
@@ -118,7 +113,37 @@ TEST(MapParser, RejectsCountsKindsAndNamesOutOfRange) {
   m.lifts.assign(64, {1, 1, 7});
   std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
   EXPECT_EQ(parseMapFile(bytes.data(), bytes.size(), p, nullptr), 1);
+  EXPECT_EQ(p.notes.total(), 0);
   EXPECT_LE(bytes.size() + 3 * 245, kMaxMapFileBytes);
+}
+
+TEST(MapParser, EntriesTheGameCannotUseAreLeftOutAndTheMapLoads) {
+  mapfile::MapFile m = floorMap();
+  m.enemies = {{1, 1, 16}, {2, 2, 3}, {-1, 5, 0}, {78, 1, 15}, {3, 3, -1}, {100000000, 4, 1}};
+  m.lifts = {{1, 1, 8}, {4, 4, 2}, {1, 100000000, 0}, {5, 5, -3}};
+  m.boxes = {{200, 1, 5}, {6, 6, 7}};
+  m.keySwitches[2] = {1, -1, 3};
+  m.keySwitches[4] = {1, 500, 500};  // the fifth is never used: no note
+  std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
+  static ParsedMap p;
+  const char* error = nullptr;
+  ASSERT_EQ(parseMapFile(bytes.data(), bytes.size(), p, &error), 1) << error;
+  // Unknown kinds are left out; enemies off the grid stay for the enemy pass to remove.
+  ASSERT_EQ(p.enemyCount, 4);
+  EXPECT_EQ(p.enemies[0].value, 3);
+  EXPECT_EQ(p.enemies[1].x, -1);
+  EXPECT_EQ(p.enemies[2].x, 78);
+  EXPECT_EQ(p.enemies[3].x, 100000000);
+  EXPECT_EQ(p.notes.enemyKinds, 2);
+  EXPECT_EQ(p.notes.enemiesOffGrid, 3);
+  ASSERT_EQ(p.liftCount, 1);
+  EXPECT_EQ(p.lifts[0].value, 2);
+  EXPECT_EQ(p.notes.lifts, 3);
+  ASSERT_EQ(p.boxCount, 2) << "boxes keep their numbers";
+  EXPECT_EQ(p.notes.boxesOffGrid, 1);
+  EXPECT_EQ(p.switches[2].active, 0);
+  EXPECT_EQ(p.switches[4].active, 1) << "the loader, not the parser, retires the fifth";
+  EXPECT_EQ(p.notes.switchesOffGrid, 1);
 }
 
 TEST(MapParser, RejectsNameLengthsThatRunPastTheEndOrAreNegative) {

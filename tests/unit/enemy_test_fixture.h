@@ -1,0 +1,103 @@
+// Enemies on the headless platform: the world fixture with the kind table filled for an enemy
+// set, and helpers that put enemies and shots into their pools.
+#pragma once
+
+#include <cmath>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_tables.h"
+#include "world_test_fixture.h"
+
+namespace enemytest {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class EnemyTest : public worldtest::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    plat::seedRandom(7);
+    gTiles.attributes[2] = 21;  // wall
+    gTiles.attributes[3] = 20;  // one-way floor
+    gArea.spawnInterval = 10;
+    gArea.spawnLimit = 8;
+    placeHero(1000, 600);
+    placeCamera();
+  }
+
+  // Rebuilds the kind table for an enemy set (the pictures are missing: nothing is drawn).
+  static void useSet(int set) {
+    gMap.enemySet = set;
+    testing::internal::CaptureStderr();
+    loadEnemySet();
+    testing::internal::GetCapturedStderr();
+  }
+
+  // Pool slot i as a copy of `kind` at (x, y), counted as a placed enemy.
+  static Enemy& put(int i, int kind, int x, int y) {
+    Enemy& e = gEnemies.enemies[i];
+    e = Enemy{};
+    e.x = x;
+    e.y = y;
+    e.fx = x;
+    e.fy = y;
+    spawnEnemy(i, kind);
+    gEnemies.enemyCount += 1;
+    return e;
+  }
+
+  // A row of wall tiles.
+  static void wallRow(int row, int fromColumn, int toColumn, int tile = 2) {
+    for (int c = fromColumn; c <= toColumn; ++c) tileAt(c, row) = tile;
+  }
+  static void wallColumn(int column, int fromRow, int toRow) {
+    for (int r = fromRow; r <= toRow; ++r) tileAt(column, r) = 2;
+  }
+
+  static int shotsInUse() {
+    int n = 0;
+    for (const EnemyShot& s : gPools.enemyShots) n += s.inUse;
+    return n;
+  }
+  // Fills every enemy-shot record but those listed.
+  static void fillShotPool() {
+    for (EnemyShot& s : gPools.enemyShots) {
+      s = EnemyShot{};
+      s.inUse = 1;
+      s.life = 255;
+    }
+    gPools.enemyShotCount = kMaxEnemyShots;
+  }
+  static double degrees(double radians) { return radians * 180.0 / kPi; }
+
+  // A 24-bit BMP picture whose pixels come from colour(x, y) as 0xRRGGBB.
+  template <typename Colour>
+  void writePicture(const std::string& rel, int w, int h, Colour colour) {
+    const int rowBytes = (w * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> f(54 + size_t(rowBytes) * h, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+      for (int i = 0; i < 4; ++i) f[at + i] = uint8_t(v >> (8 * i));
+    };
+    f[0] = 'B';
+    f[1] = 'M';
+    put32(2, uint32_t(f.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(w));
+    put32(22, uint32_t(h));
+    f[26] = 1;
+    f[28] = 24;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const uint32_t c = colour(x, h - 1 - y);  // rows are stored bottom up
+        uint8_t* p = f.data() + 54 + size_t(y) * rowBytes + size_t(x) * 3;
+        p[0] = uint8_t(c);
+        p[1] = uint8_t(c >> 8);
+        p[2] = uint8_t(c >> 16);
+      }
+    }
+    writeBytes(rel, f);
+  }
+};
+
+}  // namespace enemytest
