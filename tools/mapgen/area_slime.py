@@ -202,7 +202,7 @@ point, the Jump Up on a high shelf, and the 8-tile wall (columns 14..15) under t
 columns 8..13 to Slime_2-1, which only the Jump Up with the double jump climbs.
 """, DEEP)
 shaft_top(m, 36, 41, 36)
-m.carve(18, 26, 73, 35)                     # middle hall, floor 36
+m.carve(18, 27, 73, 35)                     # middle hall, floor 36
 m.carve(2, 8, 17, 35)                       # west climb to the shaft, floor 36
 m.fill(2, 28, 13, 35)                       # the wall top at row 28: 8 rows above floor 36
 shaft_bottom(m, 8, 13, 7, 28)
@@ -242,6 +242,9 @@ m.plank(24, 28, 33)
 m.plank(31, 34, 30)
 m.plank(24, 28, 27)
 m.plank(31, 34, 24)
+m.plank(24, 28, 21)
+m.plank(29, 33, 18)
+m.carve(20, 13, 35, 15)
 m.plank(22, 33, 15)                         # under the openings: a jump up through either
 m.carve(51, 28, 73, 39)
 m.ledge(58, 63, 34)
