@@ -59,14 +59,12 @@ std::vector<MacroEntry> buildMacros() {
   std::vector<MacroEntry> out;
   for (int d : {-1, 1}) {
     out.push_back({{d, 8, 0, 0, 0, 0, 0, 0, false, false, 8}, kNone});       // a step
-    for (int run : {0, 10})
-      for (int hold : {18, 7}) out.push_back({{d, run, hold, 0, 0, 0, 0, 0, false, false, run + 60}, kNone});
+    for (int run : {0, 10}) out.push_back({{d, run, 18, 0, 0, 0, 0, 0, false, false, run + 60}, kNone});
+    out.push_back({{d, 10, 7, 0, 0, 0, 0, 0, false, false, 70}, kNone});      // a low hop
     out.push_back({{0, 0, 20, 0, 0, 0, 9, d, false, false, 70}, kNone});      // straight up, then over
-    out.push_back({{0, 0, 20, 0, 0, 0, 14, d, false, false, 70}, kNone});
-    for (int run : {0, 10}) {
-      out.push_back({{d, run, 17, run + 18, 20, 0, 0, 0, false, false, run + 110}, kNeedDouble});
-      out.push_back({{d, run, 17, run + 30, 20, 0, 0, 0, false, false, run + 120}, kNeedDouble});
-    }
+    for (int run : {0, 10})
+      out.push_back({{d, run, 17, 18, 20, 0, 0, 0, false, false, run + 110}, kNeedDouble});
+    out.push_back({{d, 10, 17, 30, 20, 0, 0, 0, false, false, 130}, kNeedDouble});  // the longest flight
     out.push_back({{0, 0, 17, 18, 20, 0, 30, d, false, false, 120}, kNeedDouble});
     out.push_back({{d, 8, 18, 0, 0, 0, 0, 0, true, false, 70}, kNeedDash});
     out.push_back({{d, 8, 17, 26, 20, 0, 0, 0, true, false, 120}, kNeedDouble});  // dash and double
@@ -116,7 +114,7 @@ struct Node {
   bool arriving;   // still in the air after an edge or a door
 };
 
-int64_t nodeKey(const Player& p) { return (int64_t(p.px + 64) >> 4) * 100000 + (p.py + 64) / 4; }
+int64_t nodeKey(const Player& p) { return (int64_t(p.px + 64) / 24) * 100000 + (p.py + 64) / 4; }
 
 bool isGoodMap(const std::string& name) {
   if (!fileExists(mapFilePath(GameString(name)))) return false;
@@ -141,11 +139,15 @@ bool readMove(const std::string& map, int cx, int cy, std::string& dest, int& co
 struct Pass {
   Goals goals;
   std::map<std::string, std::unordered_set<int64_t>> seen;
-  std::deque<Node> queue;
+  // Work waiting per map: one map's work is done before the next map is loaded, so each map is
+  // loaded (with its pictures) about once per pass.
+  std::map<std::string, std::deque<Node>> queues;
   std::string loaded;
   TileMapState tiles;  // the loaded map's tiles, restored before every macro
   std::vector<MacroEntry> macros;
   std::set<std::string> missing;
+  long frames = 0;  // hero frames simulated
+  long nodes = 0;   // standing spots expanded
 
   bool load(const std::string& name) {
     if (name == loaded) {
@@ -171,7 +173,7 @@ struct Pass {
   }
 
   void push(const std::string& map, const Player& p, const Keys& carry, bool arriving) {
-    queue.push_back({map, p, carry, arriving});
+    queues[map].push_back({map, p, carry, arriving});
   }
 
   // Records what the hero touches in this frame.
@@ -208,6 +210,7 @@ struct Pass {
       p.life = p.maxLife;
       p.invulnerableFrames = 60;
       updatePlayer();
+      ++frames;
       if (p.px < -32 || p.px > 2400 || p.py < -64 || p.py > 1504) {
         cross(map, k);
         return;
@@ -276,6 +279,7 @@ struct Pass {
       return;
     }
     goals.standingSpots[n.map]++;
+    ++nodes;
     gPlayer = n.player;
     touch(n.map);
     for (const MacroEntry& e : macros) {
@@ -320,6 +324,8 @@ void Pass::follow(const std::string& map, const Player& p, int cx, int cy, int a
 }  // namespace
 
 Goals explore(const std::vector<Start>& starts, const std::vector<int>& startItems, std::vector<std::string>& log) {
+  // Items, switches and boss flags already in the game state are kept: a second call goes on
+  // from where the first stopped.
   for (int id : startItems) grantItem(id);
   gPlayer.keys = 99;
   const auto macros = buildMacros();
@@ -340,9 +346,15 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
     }
     // Every standing spot found is also a place where he stood still and could press Up: the
     // events he stood at while walking are followed from the standing spots near them.
-    while (!pass.queue.empty()) {
-      Node n = pass.queue.front();
-      pass.queue.pop_front();
+    for (;;) {
+      auto it = pass.queues.find(pass.loaded);
+      if (it == pass.queues.end() || it->second.empty()) {
+        it = pass.queues.begin();
+        while (it != pass.queues.end() && it->second.empty()) ++it;
+        if (it == pass.queues.end()) break;
+      }
+      Node n = std::move(it->second.front());
+      it->second.pop_front();
       pass.expand(n);
     }
     bool changed = false;
@@ -382,9 +394,10 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
       }
     }
     char line[200];
-    std::snprintf(line, sizeof line, "pass %d: %zu maps, %zu boxes, %zu switches, %zu event tiles", passNo,
-                  pass.goals.maps.size(), pass.goals.boxes.size(), pass.goals.switches.size(),
-                  pass.goals.doors.size());
+    std::snprintf(line, sizeof line,
+                  "pass %d: %zu maps, %zu boxes, %zu switches, %zu event tiles (%ld standing spots, %ld frames)",
+                  passNo, pass.goals.maps.size(), pass.goals.boxes.size(), pass.goals.switches.size(),
+                  pass.goals.doors.size(), pass.nodes, pass.frames);
     log.push_back(line);
     total.boxes.insert(pass.goals.boxes.begin(), pass.goals.boxes.end());
     total.switches.insert(pass.goals.switches.begin(), pass.goals.switches.end());

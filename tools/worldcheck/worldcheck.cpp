@@ -295,17 +295,13 @@ int main(int argc, char** argv) {
     if (!inBoxes.count(id)) later.push_back(id);
   reach::Goals ahead;
   if (!later.empty()) {
-    std::vector<int> all = items;
-    all.insert(all.end(), later.begin(), later.end());
     std::string ids;
     for (int id : later) ids += " " + std::to_string(id);
     std::printf("abilities no box holds yet:%s\n", ids.c_str());
+    // Goes on from where the progression stopped: its switches, bosses and items stay.
     std::vector<std::string> aheadLog;
     std::vector<int> savedBosses(gProgress.bossFlags, gProgress.bossFlags + 16);
-    resetAllState();
-    resetNewGame();
-    gApp.workingDirectory = GameString(gGame);
-    ahead = reach::explore(starts, all, aheadLog);
+    ahead = reach::explore(starts, later, aheadLog);
     for (int k = 0; k < 16; ++k) gProgress.bossFlags[k] = savedBosses[size_t(k)];
   }
   for (const std::string& l : log) std::printf("%s\n", l.c_str());
