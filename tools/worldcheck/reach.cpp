@@ -10,16 +10,16 @@
 #include <sstream>
 #include <unordered_set>
 
-#include "app/app_state.h"
-#include "platform/input.h"
+#include "core/app_state.h"
+#include "core/input.h"
+#include "core/sound.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
 #include "player/player.h"
 #include "save/save_data.h"
+#include "scenes/map_change.h"
 #include "ui/items.h"
 #include "ui/treasure_box.h"
 #include "world/areas.h"
-#include "world/field.h"
 #include "world/map.h"
 #include "world/tile_map.h"
 

@@ -20,13 +20,15 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "app/reset_all_state.h"
 #include "atlas.h"
+#include "core/app_state.h"
 #include "map_file.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "reach.h"
 #include "save/save_data.h"
+#include "scenes/map_change.h"
 #include "world/areas.h"
 #include "world/map.h"
 #include "world/tile_map.h"
