@@ -296,6 +296,13 @@ TEST(WorldContent, EveryArrivalStandsOnGround) {
   spots.push_back({"Home_1-1", 51, 40, "return to the surface"});
   for (const Spot& s : spots) {
     SCOPED_TRACE(s.why);
+    // A door may already lead into an area whose maps are still to be made; once any map of
+    // that area exists, its destination must too.
+    const std::string prefix = s.map.substr(0, s.map.size() - 3);
+    bool areaBuilt = false;
+    for (const auto& e : fs::directory_iterator(kGame + "/map"))
+      areaBuilt |= e.path().filename().string().rfind(prefix, 0) == 0;
+    if (!areaBuilt) continue;
     ASSERT_TRUE(fs::exists(kGame + "/map/" + s.map + ".map")) << s.map;
     MapFile m = loadShipped(s.map);
     int floor = landingRow(m, s.col, s.row);

@@ -6,6 +6,8 @@
 //   MapName_Practice.png, MapName_Home.png      area name banners
 //   MapData_Practice.png, MapData_Home.png      minimap pieces, one 76 x 47 cell per map
 //   bg_shop01.png                       the shop's picture
+//   and for every dungeon area (area_*.cpp): chip_<area>.png, bg_<area>.png, MapName_<Area>.png,
+//   MapData_<Area>.png
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -67,5 +69,6 @@ int main(int argc, char** argv) {
     ok &= save(gfx::makeSheet(cells, area.width, mapfile::kFieldColumns, mapfile::kFieldRows),
                data + "MapData_" + area.prefix + ".png");
   }
+  ok &= world::writeDungeonArt(data, maps);
   return ok ? 0 : 1;
 }
