@@ -1,7 +1,10 @@
 #include "scenes/title.h"
 
+#include <cstdio>
+
 #include "core/app_state.h"
 #include "core/asset_tables.h"
+#include "core/debug_settings.h"
 #include "core/images.h"
 #include "core/input.h"
 #include "core/sound.h"
@@ -14,6 +17,7 @@
 #include "scenes/map_change.h"
 #include "scenes/opening.h"
 #include "ui/message_window.h"
+#include "ui/text_scripts.h"
 #include "world/map.h"
 
 TitleState gTitle;
@@ -204,6 +208,23 @@ void mainMenuInput() {
   }
 }
 
+// Enters the map a continued save names. The name lies outside the save's checksum, so a
+// damaged name, one that would leave the map folder, or a map no longer in the folder brings
+// the hero to the surface return spot instead, with all the save's progress kept.
+void enterSavedMap(int slot) {
+  const GameString& name = gMap.mapName;
+  if (isSafeMapName(name) && fileExists(mapFilePath(name)) && loadMap()) return;
+  std::fprintf(stderr, "save %d: map \"%s\" cannot be entered; continuing at %s\n", slot,
+               name.toUtf8().c_str(), kSurfaceMap);
+  gMap.mapName = GameString(kSurfaceMap);
+  Player& p = gPlayer;
+  p.px = kSurfaceColumn * kTileSize - 16;
+  p.py = kSurfaceRow * kTileSize;
+  p.x = p.px;
+  p.y = p.py;
+  loadMap();
+}
+
 // Leaves the title for the chosen slot: a continue of a valid save goes straight to its map,
 // anything else starts a new game with the opening.
 void startGame() {
@@ -225,7 +246,7 @@ void startGame() {
 
   const bool continued = mode == kStartContinue && loadGame(slot) == 1;
   if (continued) {
-    loadMap();
+    enterSavedMap(slot);
   } else {
     // A new game, or a continue of a slot without a valid save. Right held makes it hard.
     if (heldRight()) gProgress.progressFlags[kFlagHardMode] = 1;

@@ -2,6 +2,7 @@
 // way back to the title, driven through the headless runner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/app_state.h"
@@ -127,6 +128,52 @@ TEST(TitleFlow, ContinueLandsAtTheSavedMapAndPosition) {
   EXPECT_EQ(field.integer("player.keys"), 5);
   EXPECT_EQ(field.integer("saveSlot"), 2);
   EXPECT_EQ(field.at("progressFlags").items.at(kFlagHardMode).number, 1);
+}
+
+// The map name lies outside the save's checksum. A save whose name cannot be entered keeps
+// all its progress and continues at the surface return spot: "Home_1-1", column 51, row 40,
+// which puts the hero at 51 * 32 - 16 = 1616, 40 * 32 = 1280.
+TEST(TitleFlow, ContinueOfASaveWhoseMapCannotBeEnteredArrivesAtTheSurface) {
+  struct Case {
+    const char* why;
+    const char* savedName;
+    bool corruptAByte;  // the name written, then one of its bytes damaged in the file
+  };
+  const Case cases[] = {
+    {"damaged name", "Practice_1-1", true},
+    {"a folder separator", "..\\map\\Practice_1-1", false},
+    {"a slash", "map/Practice_1-1", false},
+    {"a parent folder", "..", false},
+    {"a map missing from the folder", "Cave_1-1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    GameFolder game("title-badmap");
+    prepareFolder(game);
+    writeSave(game, 1, c.savedName, 128, 352, 7, 1);
+    if (c.corruptAByte) {
+      std::string bytes = harness::readFile(game.path("save/SaveData01.sav"));
+      size_t at = bytes.find("Practice_1-1");
+      ASSERT_NE(at, std::string::npos);
+      bytes[at + 2] = '\x7f';
+      game.write("save/SaveData01.sav", bytes);
+    }
+    constexpr int kContinued = kSlotDialogOpen + 15 + 16 + 60;
+    RunOptions o;
+    o.frames = kContinued + 2;
+    o.input = chooseSlot(1, 0);
+    o.dumpFrames = {kContinued};
+    harness::RunResult r = harness::run(game, o);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto& field = r.dump(kContinued);
+    EXPECT_EQ(field.integer("scene"), kSceneField);
+    EXPECT_EQ(field.at("mapName").text, "Home_1-1");
+    EXPECT_EQ(field.integer("player.px"), 1616);
+    EXPECT_EQ(field.integer("player.keys"), 7);
+    EXPECT_EQ(field.at("progressFlags").items.at(kFlagHardMode).number, 1);
+    EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
+    EXPECT_NE(r.errors.find("continuing at Home_1-1"), std::string::npos) << r.errors;
+  }
 }
 
 TEST(TitleFlow, ContinueOfAnEmptySlotStartsTheOpening) {
