@@ -218,7 +218,7 @@ int probeEventTile() {
   return 0;
 }
 
-// Step 4: the magic sword's swing start.
+// The magic sword's swing start.
 void startSword(const PlayerPad& pad) {
   Player& p = gPlayer;
   if (!pad.sword) {
@@ -235,7 +235,7 @@ void startSword(const PlayerPad& pad) {
   p.swordLatch = 1;
 }
 
-// Step 6: ground dash and air dash. Returns true when the jump step is skipped.
+// Ground dash and air dash. Returns true when the jump step is skipped.
 bool updateDash(PlayerPad& pad, double a) {
   Player& p = gPlayer;
   if (!pad.dash || !hasItem(kItemDash)) {
@@ -268,7 +268,7 @@ bool updateDash(PlayerPad& pad, double a) {
   return p.airDashFrames > 0;
 }
 
-// Step 7: the jump, the double jump, the drop-through and the rise cut.
+// The jump, the double jump, the drop-through and the rise cut.
 void updateJump(const PlayerPad& pad) {
   Player& p = gPlayer;
   if (!pad.jump) {
@@ -297,7 +297,7 @@ void updateJump(const PlayerPad& pad) {
   p.jumpLatch = 1;
 }
 
-// Step 9: walking with inertia and friction. Returns whether the hero asks to crouch.
+// Walking with inertia and friction. Returns whether the hero asks to crouch.
 bool updateWalk(const PlayerPad& pad, double a, bool frozen, bool demo) {
   Player& p = gPlayer;
   int dir = pad.left ? -1 : pad.right ? 1 : 0;
@@ -334,7 +334,7 @@ bool updateWalk(const PlayerPad& pad, double a, bool frozen, bool demo) {
   return pad.down && (p.airborne == 0 || p.liftIndex != -1);
 }
 
-// Step 11: the vertical move with ceiling and landing, then gravity.
+// The vertical move with ceiling and landing, then gravity.
 void moveVertically() {
   Player& p = gPlayer;
   p.y += p.vy;
@@ -356,7 +356,7 @@ void moveVertically() {
   if (p.vy > kMaxFall) p.vy = kMaxFall;
 }
 
-// Step 13: the animation state for this frame.
+// The animation state for this frame.
 void chooseAnimation(bool crouch) {
   Player& p = gPlayer;
   bool inAir = p.airborne && p.liftIndex == -1;
@@ -378,7 +378,7 @@ void chooseAnimation(bool crouch) {
   setPlayerAnimation(state);
 }
 
-// Step 15: magic points drain while dashing and regenerate otherwise.
+// Magic points drain while dashing and regenerate otherwise.
 void updateMagic() {
   Player& p = gPlayer;
   bool dashing = p.dashState != 0;

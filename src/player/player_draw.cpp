@@ -53,7 +53,7 @@ void drawCell(int x, int y, int handle, bool mirrored) {
   else plat::drawImage(x, y, handle, true);
 }
 
-// Step 5: afterimages of the last frames of a dash, older ones fainter.
+// Afterimages of the last frames of a dash, older ones fainter.
 void drawDashTrail(int camX, int camY) {
   Player& p = gPlayer;
   for (int k = p.afterimageCount; k >= 1; --k) {
@@ -78,7 +78,7 @@ void recordDashTrail() {
   p.dashTrail[0] = DashTrailRecord{p.px, p.py, cell, p.facing, p.dashState > 0 ? 1 : 0};
 }
 
-// Step 6: the level-up sign pops up and settles above the hero.
+// The level-up sign pops up and settles above the hero.
 void drawLevelUp(int sx, int sy) {
   Player& p = gPlayer;
   if (p.levelUpFrames <= 0) return;
@@ -92,7 +92,7 @@ void drawLevelUp(int sx, int sy) {
   p.levelUpFrames -= 1;
 }
 
-// Step 8: the sprite from the sheet of the current action.
+// The sprite from the sheet of the current action.
 void drawSprite(int sx, int sy) {
   const Player& p = gPlayer;
   int cell = p.animCells[p.animIndex];
@@ -120,7 +120,7 @@ void drawSprite(int sx, int sy) {
   drawCell(x, sy, handle, mirrored);
 }
 
-// Step 11: the icon over an event tile and the event a press of Up starts.
+// The icon over an event tile and the event a press of Up starts.
 void drawEventTile(int sx, int sy) {
   Player& p = gPlayer;
   if (!playerTouches(5)) return;
@@ -135,7 +135,7 @@ void drawEventTile(int sx, int sy) {
   if (heldUp() && !heldLeft() && !heldRight()) p.fieldEvent = kEventByTile[p.eventTile];
 }
 
-// Step 12: sparkles gather at the muzzle while the charge builds.
+// Sparkles gather at the muzzle while the charge builds.
 void drawChargeSparkle(int sx, int sy) {
   const Player& p = gPlayer;
   if (p.chargeFrames <= 34) return;

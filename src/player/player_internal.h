@@ -11,7 +11,7 @@ struct PlayerPad {
 // Builds this frame's pad from the logical buttons and the raw directions.
 PlayerPad readPlayerPad();
 
-// Shot change, shot cooldown and the trigger with the charge (step 14 of the update).
+// Shot change, shot cooldown and the trigger with the charge, once per frame after the move.
 void updatePlayerShooting(PlayerPad& pad);
 
 // Owned shot types: the gatling always, the others when their level is above 0.

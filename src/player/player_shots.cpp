@@ -70,7 +70,7 @@ struct Muzzle {
   int ex;        // muzzle flash x relative to the hero
 };
 
-struct ShotSpec {
+struct ShotPattern {
   double speed, angle;
   int power, life, stun, variant;
   double ax = 0, ay = 0;
@@ -118,7 +118,7 @@ Muzzle aimMuzzle(int type) {
 }
 
 // Fills a free shot slot; a full pool skips the shot.
-void spawnShot(int kind, const Muzzle& m, const ShotSpec& s) {
+void spawnShot(int kind, const Muzzle& m, const ShotPattern& s) {
   int slot = findFreeSlot(kPoolPlayerShots);
   if (slot < 0) return;
   const Player& p = gPlayer;
@@ -181,7 +181,7 @@ void fireShot(int type) {
     case kShotGatling: {
       const int step = p.burstStep;
       const GatlingStep& g = kGatlingSteps[step];
-      ShotSpec s{g.speed, m.angle, P + g.powerPerLevel * L + g.powerBase + D, L + 20 + F, 2,
+      ShotPattern s{g.speed, m.angle, P + g.powerPerLevel * L + g.powerBase + D, L + 20 + F, 2,
                  (step == 0 && L > 3) ? 3 : 0};
       spawnShot(kind, m, s);
       switch (step) {
@@ -201,7 +201,7 @@ void fireShot(int type) {
     case kShotStorm: {
       const StormFan& fan = kStormFans[L < 5 ? 0 : L < 8 ? 1 : 2];
       for (int i = 0; i < fan.count; ++i) {
-        ShotSpec s{8, m.angle + fan.first + fan.step * i, P + 2 * L + 27 + D, L + 19 + F, 4, big};
+        ShotPattern s{8, m.angle + fan.first + fan.step * i, P + 2 * L + 27 + D, L + 19 + F, 4, big};
         spawnShot(kind, m, s);
       }
       cooldown = 9 - R;
@@ -210,7 +210,7 @@ void fireShot(int type) {
     case kShotWave: {
       for (int k = 0; k < 2; ++k) {
         const int sgn = k == 0 ? -1 : 1;
-        ShotSpec weaving{8, m.angle, P + 3 * L + 22 + D, L + 44 + F, 3, big};
+        ShotPattern weaving{8, m.angle, P + 3 * L + 22 + D, L + 44 + F, 3, big};
         weaving.weave = 8;
         if (m.dy == 0) {
           weaving.ax = 0;
@@ -223,25 +223,25 @@ void fireShot(int type) {
           weaving.ay = 4 * sgn;
         }
         spawnShot(kind, m, weaving);
-        if (L > 4) spawnShot(kind, m, ShotSpec{8, m.angle, P + 2 * L + 18 + D, L + 44 + F, 3, 3});
-        if (L > 7) spawnShot(kind, m, ShotSpec{7, m.angle, P + 2 * L + 16 + D, L + 44 + F, 3, 0});
+        if (L > 4) spawnShot(kind, m, ShotPattern{8, m.angle, P + 2 * L + 18 + D, L + 44 + F, 3, 3});
+        if (L > 7) spawnShot(kind, m, ShotPattern{7, m.angle, P + 2 * L + 16 + D, L + 44 + F, 3, 0});
       }
       cooldown = 8 - R;
       break;
     }
     case kShotBlast: {
-      ShotSpec s{8, m.angle, 3 * P + 4 * L + 40 + D, L + 128 + F, 5, big};
+      ShotPattern s{8, m.angle, 3 * P + 4 * L + 40 + D, L + 128 + F, 5, big};
       s.ay = 0.25;
       spawnShot(kind, m, s);
       cooldown = 16 - R;
       break;
     }
     case kShotGravity:
-      spawnShot(kind, m, ShotSpec{3, m.angle, 3 * P + 5 * L + 45 + D, 3 * L + 56 + F, 1, big});
+      spawnShot(kind, m, ShotPattern{3, m.angle, 3 * P + 5 * L + 45 + D, 3 * L + 56 + F, 1, big});
       cooldown = 14 - R;
       break;
     default:  // charge shot
-      spawnShot(kind, m, ShotSpec{10, m.angle, 5 * P + 12 * L + 128 + D, 2 * L + 40 + F, 12, 0});
+      spawnShot(kind, m, ShotPattern{10, m.angle, 5 * P + 12 * L + 128 + D, 2 * L + 40 + F, 12, 0});
       cooldown = 16 - R;
       break;
   }

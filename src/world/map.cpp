@@ -36,7 +36,7 @@ void releaseBackground() {
   gMap.background = -1;
 }
 
-// Steps 5 to 7: only names that changed load anything.
+// The tile chip, the background picture and the music: only names that changed load anything.
 void swapAssets(const ParsedMap& m) {
   GameString chip(m.chipName, size_t(m.chipLength));
   if (!(chip == gMap.chipName)) {
