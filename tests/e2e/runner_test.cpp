@@ -47,21 +47,35 @@ TEST(Runner, EscapeOnTheTitleQuits) {
   RunOptions o;
   o.frames = 5000;
   o.input = "200 esc\n";
-  o.dumpFrames = {100};
+  o.dumpFrames = {100, 199, 201, 4999};
   auto r = harness::run(game, o);
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.dump(100).integer("scene"), 0);
+  EXPECT_TRUE(r.dumps.count(199)) << "the game ended before the Escape";
+  EXPECT_FALSE(r.dumps.count(201)) << "the game ran on after the Escape";
+  EXPECT_FALSE(r.dumps.count(4999));
 }
 
+// The demo play draws the hero's presses from the random numbers: the same seed gives the same
+// run, another seed another one.
 TEST(Runner, SameSeedSameRun) {
-  GameFolder game("runner-seed", false);
+  GameFolder game("runner-seed");
+  game.copyContentMap("Practice_1-1");
+  game.writeDebugStart("Practice_1-1", 10, 10, {}, true);
   RunOptions o;
-  o.frames = 120;
-  o.shotFrames = {120};
-  auto a = harness::run(game, o);
-  std::string first = harness::readFile(a.shots[120]);
-  auto b = harness::run(game, o);
-  EXPECT_EQ(first, harness::readFile(b.shots[120]));
+  o.frames = 400;
+  o.shotFrames = {400};
+  auto shotOf = [&](uint32_t seed) {
+    o.seed = seed;
+    auto r = harness::run(game, o);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.shots.count(400) && harness::fs::exists(r.shots.at(400))) << "no screenshot for seed " << seed;
+    return r.shots.count(400) ? harness::readFile(r.shots.at(400)) : std::string();
+  };
+  const std::string first = shotOf(1);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, shotOf(1));
+  EXPECT_NE(first, shotOf(2));
 }
 
 }  // namespace

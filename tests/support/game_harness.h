@@ -115,7 +115,9 @@ struct RunResult {
 
 // Runs the runner on the folder; dumps and screenshots land in <folder>/out.
 inline RunResult run(const GameFolder& game, const RunOptions& o) {
+  // A fresh output folder: nothing an earlier run wrote can stand in for this run's files.
   fs::path out = game.root() / "out";
+  fs::remove_all(out);
   fs::create_directories(out);
   std::vector<std::string> args = {HB3_RUNNER, "--game-dir", game.root().string(), "--frames",
                                    std::to_string(o.frames), "--seed", std::to_string(o.seed)};
@@ -130,7 +132,6 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
   }
   for (int f : o.shotFrames) {
     fs::path p = out / ("shot-" + std::to_string(f) + ".png");
-    r.shots[f] = p;
     args.insert(args.end(), {"--shot", std::to_string(f) + ":" + p.string()});
   }
   args.insert(args.end(), o.extraArgs.begin(), o.extraArgs.end());
@@ -153,6 +154,10 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
   for (int f : o.dumpFrames) {
     fs::path p = out / ("dump-" + std::to_string(f) + ".json");
     if (fs::exists(p)) r.dumps[f] = testjson::parse(readFile(p));
+  }
+  for (int f : o.shotFrames) {  // only the screenshots the run wrote
+    fs::path p = out / ("shot-" + std::to_string(f) + ".png");
+    if (fs::exists(p)) r.shots[f] = p;
   }
   return r;
 }
