@@ -360,30 +360,38 @@ TEST_F(Shots, WaveShotsWeave) {
   EXPECT_DOUBLE_EQ(shots[0]->y, y0 + 64) << "then back across for 16";
 }
 
-TEST_F(Shots, BreakPowerBreaksWallsForGatlingStormAndGravityOnly) {
+// Only the breakable wall (attribute 21) breaks, and only to the break power carried by the
+// gatling, storm, gravity and blast shots; plain walls and ground (24) never break.
+TEST_F(Shots, BreakPowerBreaksWallsForGatlingStormGravityAndBlastOnly) {
   struct Case {
     int type;
     bool withItem;
     bool breaks;
   };
   const Case cases[] = {
-      {kShotGatling, true, true},  {kShotStorm, true, true}, {kShotGravity, true, true},
-      {kShotGatling, false, false}, {kShotBlast, true, true}, {kShotBlast, false, false},
+      {kShotGatling, true, true},   {kShotStorm, true, true},    {kShotGravity, true, true},
+      {kShotBlast, true, true},     {kShotWave, true, false},    {kShotGatling, false, false},
+      {kShotStorm, false, false},   {kShotGravity, false, false}, {kShotBlast, false, false},
+      {kShotWave, false, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.type << c.withItem);
-    gPlayer.reset();
-    gPools.reset();
-    for (int row = 0; row < kFloorRow; ++row) tileAt(14, row) = kBreakable;
-    standAt(10);
-    gPlayer.shotLevel[c.type] = 1;
-    if (c.withItem) give(kItemBreakPower);
-    gPlayerPad = PlayerPad{};
-    fireShot(c.type);
-    flyShots(30);
-    const int muzzleRow = (gPlayer.py + 7 + 12) / 32;
-    EXPECT_EQ(tileAt(14, muzzleRow), c.breaks ? 0 : kBreakable);
-    EXPECT_EQ(tileAt(14, muzzleRow - 4), kBreakable) << "far outside any blast";
+  for (int wall : {int(kBreakable), int(kPlainWall)}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "shot " << c.type << " item " << c.withItem << " wall attribute "
+                                      << gTiles.attributes[wall]);
+      gPlayer.reset();
+      gPools.reset();
+      for (int row = 0; row < kFloorRow; ++row) tileAt(14, row) = wall;
+      standAt(10);
+      gPlayer.shotLevel[c.type] = 1;
+      if (c.withItem) give(kItemBreakPower);
+      gPlayerPad = PlayerPad{};
+      fireShot(c.type);
+      flyShots(30);
+      const int muzzleRow = (gPlayer.py + 7 + 12) / 32;
+      const bool breaks = c.breaks && wall == kBreakable;
+      EXPECT_EQ(tileAt(14, muzzleRow), breaks ? 0 : wall);
+      EXPECT_EQ(tileAt(14, muzzleRow - 4), wall) << "far outside any blast";
+    }
   }
 }
 

@@ -32,6 +32,7 @@ enum TestTile : int {
   kBreakAbove = 7,
   kBreakable = 8,
   kShopTile = 9,
+  kPlainWall = 10,  // a wall no power breaks
 };
 
 // Buttons and directions held in one frame.
@@ -76,6 +77,7 @@ class PlayerTest : public ::testing::Test {
     gTiles.attributes[kBreakAbove] = 17;
     gTiles.attributes[kBreakable] = 21;
     gTiles.attributes[kShopTile] = 2;
+    gTiles.attributes[kPlainWall] = 24;
     for (int c = 0; c < kFieldColumns; ++c) tileAt(c, kFloorRow) = kWall;
   }
   void TearDown() override { plat::shutdown(); }
