@@ -9,21 +9,33 @@ namespace {
 
 using itemstest::ItemsTest;
 
-// The values items change, read from the game state.
+// The values items change, read from the game state, and the whole saved progress.
 struct Snapshot {
   int pendingCoins, keys, life, maxLife, maxMagic, regen, defence, chargeLevel, strangeKey, mapPiece;
   double magic;
   int shotLevel[5];
   int items[24];
+  Progress progress;
 
   static Snapshot take() {
     const Player& p = gPlayer;
+    const int index = gArea.mapIndex;
+    const int piece = index >= 0 && index < kSavedMaps ? gProgress.mapPieces[index] : -1;
     Snapshot s{p.pendingCoins, p.keys, p.life, p.maxLife, p.maxMagic, p.magicRegenLevel,
                p.defenceLevel, p.chargeLevel, gProgress.progressFlags[kFlagStrangeKeyBought],
-               gProgress.mapPieces[gArea.mapIndex], p.magic, {}, {}};
+               piece, p.magic, {}, {}, gProgress};
     std::memcpy(s.shotLevel, p.shotLevel, sizeof s.shotLevel);
     std::memcpy(s.items, p.items, sizeof s.items);
     return s;
+  }
+  // Every value the same, the progress byte for byte.
+  bool operator==(const Snapshot& o) const {
+    return pendingCoins == o.pendingCoins && keys == o.keys && life == o.life && maxLife == o.maxLife &&
+           maxMagic == o.maxMagic && regen == o.regen && defence == o.defence && chargeLevel == o.chargeLevel &&
+           strangeKey == o.strangeKey && mapPiece == o.mapPiece && magic == o.magic &&
+           std::memcmp(shotLevel, o.shotLevel, sizeof shotLevel) == 0 &&
+           std::memcmp(items, o.items, sizeof items) == 0 &&
+           std::memcmp(&progress, &o.progress, sizeof progress) == 0;
   }
 };
 
@@ -100,10 +112,11 @@ TEST_F(ItemsTest, GrantItemChangesExactlyWhatEachItemGives) {
 
 TEST_F(ItemsTest, UnknownItemCodesChangeNothing) {
   for (int id : {-1, 44, 47, 1000}) {
+    SCOPED_TRACE(id);
     gPlayer.reset();
+    const Snapshot before = Snapshot::take();
     grantItem(id);
-    EXPECT_EQ(gPlayer.pendingCoins, 0);
-    EXPECT_EQ(gPlayer.keys, 8);
+    EXPECT_TRUE(Snapshot::take() == before);
     EXPECT_TRUE(itemName(id).empty());
   }
 }
@@ -135,8 +148,12 @@ TEST_F(ItemsTest, TrueEyeRevealsHiddenBlocksAtOnce) {
 }
 
 TEST_F(ItemsTest, MapPieceOutsideTheSavedMapsIsIgnored) {
-  gArea.mapIndex = 200;
-  grantItem(kItemMapPiece);  // must not write past the flags
+  for (int index : {200, -1}) {
+    gArea.mapIndex = index;
+    const Snapshot before = Snapshot::take();
+    grantItem(kItemMapPiece);  // must not write past the flags
+    EXPECT_TRUE(Snapshot::take() == before) << "map index " << index;
+  }
   gArea.mapIndex = 7;
   grantItem(kItemMapPiece);
   EXPECT_EQ(gProgress.mapPieces[7], 1);
