@@ -9,6 +9,7 @@
 #include "save/save_data.h"
 #include "scenes/ending.h"
 #include "scenes/home.h"
+#include "ui/message_window.h"
 #include "ui/shop.h"
 #include "ui/world_map.h"
 
@@ -25,5 +26,6 @@ void resetAllState() {
   gEnding.reset();
   gEnemyKinds.reset();
   setUpNeedleTraps();
+  gMessageWindow.reset();
   resetNewGame();
 }

@@ -13,6 +13,7 @@
 #include "scenes/home.h"
 #include "scenes/opening.h"
 #include "scenes/title.h"
+#include "ui/message_window.h"
 #include "ui/shop.h"
 #include "ui/status_menu.h"
 #include "ui/world_map.h"
@@ -262,6 +263,11 @@ std::string dumpStateJson(int frame) {
   dumpWorld(j);
   dumpProgress(j);
   dumpScenes(j);
+  j.open("messageWindow");
+  j.num("open", gMessageWindow.open);
+  j.num("style", gMessageWindow.style);
+  j.str("firstLine", gMessageWindow.firstLine.toUtf8());
+  j.close();
   j.close();
   return j.text();
 }

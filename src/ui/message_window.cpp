@@ -12,7 +12,12 @@
 
 MessageWindowState gMessageWindow;
 
-void MessageWindowState::reset() { cells[0] = cells[1] = -1; }
+void MessageWindowState::reset() {
+  cells[0] = cells[1] = -1;
+  open = 0;
+  style = -1;
+  firstLine.clear();
+}
 
 namespace {
 
@@ -125,6 +130,8 @@ uint32_t textColour(int code) {
 }
 
 void drawShadowText(int x, int y, const GameString& text, int colour) {
+  MessageWindowState& w = gMessageWindow;
+  if (w.open && w.firstLine.empty()) w.firstLine = text;
   const uint32_t black = plat::makeColour(0, 0, 0);
   plat::drawText(x + 1, y + 1, text.c_str(), black, black);
   plat::drawText(x, y, text.c_str(), textColour(colour), black);
@@ -134,6 +141,9 @@ void openMessageWindow(int style) {
   releaseWindowCells();
   loadWindowCells(style);
   captureWholeScreen(gApp.messageBackdrop);
+  gMessageWindow.open = 1;
+  gMessageWindow.style = style;
+  gMessageWindow.firstLine.clear();
   playSe(kSeWindowOpen);
   for (int k = 0; k < kAnimationFrames; ++k) {
     drawWindowFrame(openingRect(style, k));
@@ -158,6 +168,9 @@ void closeMessageWindow(int style) {
   }
   remakeScreenImage(gApp.messageBackdrop);
   releaseWindowCells();
+  gMessageWindow.open = 0;
+  gMessageWindow.style = -1;
+  gMessageWindow.firstLine.clear();
 }
 
 bool modalAborted() { return gApp.quitRequest != 0 || gApp.scene == kSceneTitle; }

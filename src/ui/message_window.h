@@ -41,10 +41,14 @@ struct WindowRect {
 WindowRect openingRect(int style, int k);
 WindowRect closingRect(int style, int k);
 
-// The pictures of the window that is up (frame and background cells).
+// The window that is up: its pictures (frame and background cells), its style and the first
+// line of text drawn into it.
 struct MessageWindowState {
   int cells[2] = {-1, -1};
-  void reset();  // forgets the handles
+  int open = 0;
+  int style = -1;
+  GameString firstLine;
+  void reset();  // forgets the handles and the window
 };
 extern MessageWindowState gMessageWindow;
 

@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "save/save_data.h"
 #include "support/game_harness.h"
+#include "ui/message_window.h"
 #include "world/map.h"
 
 namespace {
@@ -75,8 +76,13 @@ TEST(ItemsField, ASignShowsItsScriptUntilDecide) {
   o.dumpFrames = {kClose - 1, kClose + 20, kClose + 40};
   o.shotFrames = {kClose - 1, kClose + 20};
   harness::RunResult r = runGame(game, o);
-  EXPECT_EQ(r.dump(kClose - 1).integer("fieldEvent"), 0);
-  EXPECT_EQ(r.dump(kClose - 1).integer("player.px"), 14 * 32) << "the field stands still under the window";
+  const auto& shown = r.dump(kClose - 1);
+  EXPECT_EQ(shown.integer("messageWindow.open"), 1);
+  EXPECT_EQ(shown.integer("messageWindow.style"), kWindowMessage);
+  EXPECT_EQ(shown.str("messageWindow.firstLine"), "チュートリアルダンジョンへの扉。");
+  EXPECT_EQ(shown.integer("fieldEvent"), 0);
+  EXPECT_EQ(shown.integer("player.px"), 14 * 32) << "the field stands still under the window";
+  EXPECT_EQ(r.dump(kClose + 20).integer("messageWindow.open"), 0) << "decide closed the window";
   EXPECT_EQ(r.dump(kClose + 20).integer("scene"), kSceneField);
   EXPECT_LT(r.dump(kClose + 40).integer("player.px"), 14 * 32) << "the field runs again";
 }

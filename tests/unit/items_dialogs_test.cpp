@@ -96,6 +96,9 @@ TEST_F(FieldDialogs, SavePointRefillsWhateverTheAnswer) {
     if (c.slot > 0) {
       EXPECT_EQ(slotFileExists(c.slot), c.written);
     }
+    std::vector<GameString> shown = {SJ("現在のデータをセーブしますか？")};
+    if (c.yes) shown.push_back(c.written ? SJ("セーブ完了しました。") : SJ("セーブに失敗しました。"));
+    EXPECT_EQ(gScript.windowLines, shown);
     if (c.yes) {
       EXPECT_EQ(gScript.frame, q + 60 + 16) << "the result notice was shown and closed";
     } else {

@@ -24,6 +24,7 @@
 #include "save/save_data.h"
 #include "scenes/field.h"
 #include "support/headless_game.h"
+#include "ui/message_window.h"
 #include "world/areas.h"
 #include "world/field_state.h"
 #include "world/hud.h"
@@ -49,6 +50,7 @@ struct Script {
   int escapeAt = -1;
   int frame = 0;
   int presents = 0;
+  std::vector<GameString> windowLines;  // the first line of each window shown, in order
 };
 inline Script gScript;
 
@@ -63,7 +65,12 @@ inline void feedFrame() {
   constexpr int kGiveUpFrame = 5000;
   plat::setScriptedInput(bits, s.frame == s.escapeAt, s.frame == s.closeAt || s.frame > kGiveUpFrame);
 }
-inline void countPresent() { ++gScript.presents; }
+inline void countPresent() {
+  ++gScript.presents;
+  const MessageWindowState& w = gMessageWindow;
+  if (w.open && !w.firstLine.empty() && (gScript.windowLines.empty() || !(gScript.windowLines.back() == w.firstLine)))
+    gScript.windowLines.push_back(w.firstLine);
+}
 
 // Decide pressed on every other frame from `from` on: each wait in turn is confirmed (a held
 // button would not make a new press).
