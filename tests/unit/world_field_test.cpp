@@ -159,7 +159,19 @@ TEST_F(FieldTest, RecoveryPointRefillsLifeAndMagic) {
   EXPECT_EQ(gPlayer.magic, gPlayer.maxMagic);
   EXPECT_EQ(gPlayer.fieldEvent, kEventNone);
   EXPECT_EQ(gHud.enemyBarFrames, 0);
-  EXPECT_GT(gApp.messageBackdrop, 0) << "the saved copy is replaced by a fresh image";
+}
+
+// The recovery flash keeps the field picture in the message backdrop while it fades and then
+// leaves a fresh (black) backdrop, so no later window opens over the old picture.
+TEST_F(FieldTest, TheRecoveryFlashLeavesAFreshBackdrop) {
+  plat::setBlendMode(plat::kBlendNone, 0);
+  plat::drawRect(0, 0, 640, 480, plat::makeColour(255, 0, 0), true);  // the picture before the flash
+  recoverAtPoint();
+  plat::clearScreen();
+  plat::drawRect(0, 0, 640, 480, plat::makeColour(0, 0, 255), true);
+  plat::drawImage(0, 0, gApp.messageBackdrop, false);
+  const uint32_t* pixels = plat::backBuffer();
+  for (int i : {0, 320 + 240 * 640, 639 + 479 * 640}) EXPECT_EQ(pixels[i] & 0xFFFFFFu, 0u) << "pixel " << i;
 }
 
 TEST_F(FieldTest, LockedDoorTakesAKeyOnlyWhenOneIsHeld) {
