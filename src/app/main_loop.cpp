@@ -89,9 +89,7 @@ int gameMain(const GameLaunch& launch) {
   gImages.reset();
   gSound.reset();
   readWorkingDirectory();
-  gSettings.reset();
-  gInput.buttons = builtInButtons();
-  if (fileExists(assetPath("\\save\\config.ini"))) readConfig();
+  loadStartSettings();
 
   plat::Config config;
   config.windowTitle = "ひなたぼし！3";

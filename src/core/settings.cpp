@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/input.h"
+#include "core/sound.h"
 #include "platform/ini.h"
 
 GameSettings gSettings;
@@ -57,6 +58,12 @@ void readConfig() {
       *settingSlot(i) = value;
     }
   }
+}
+
+void loadStartSettings() {
+  gSettings.reset();
+  gInput.buttons = builtInButtons();
+  if (fileExists(configPath())) readConfig();
 }
 
 int writeConfig() {

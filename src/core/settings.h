@@ -13,5 +13,7 @@ extern GameSettings gSettings;
 
 // Reads "\save\config.ini" into gSettings and gInput.buttons (key defaults for missing keys).
 void readConfig();
+// The settings the game starts with: the built-in values, then config.ini when it exists.
+void loadStartSettings();
 // Writes all thirteen keys, keeping the other lines of the file. Returns 1 on success.
 int writeConfig();

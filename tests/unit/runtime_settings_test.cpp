@@ -48,6 +48,11 @@ class SettingsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsTest, BuiltInValuesWhenTheFileIsAbsent) {
+  // Values a previous run could have left behind, then the start-up path with no config.ini.
+  gSettings.windowed = 0;
+  gSettings.volume = 55;
+  gInput.buttons = ButtonConfig{7, 7, 7, 7, 7, 7, 7, 7, 7};
+  loadStartSettings();
   EXPECT_EQ(gSettings.windowed, 1);
   EXPECT_EQ(gSettings.volume, 0);
   const ButtonConfig& b = gInput.buttons;
