@@ -500,5 +500,5 @@ void updatePlayer() {
     return;
   }
 
-  if (p.px < -32 || p.px > 2400 || p.py < -64 || p.py > 1504) changeMapByEdge();
+  if (heroLeftTheMap()) changeMapByEdge();
 }

@@ -116,6 +116,11 @@ int loadMap() {
   return 1;
 }
 
+bool heroLeftTheMap() {
+  const Player& p = gPlayer;
+  return p.px < -32 || p.px > 2400 || p.py < -64 || p.py > 1504;
+}
+
 void changeMapByEdge() {
   const GameString& name = gMap.mapName;
   if (name.size() < 3) return;

@@ -6,6 +6,9 @@
 // malformed file is rejected as a whole: the previous map stays loaded and one line goes to
 // stderr. Returns 1 when loaded.
 int loadMap();
+// True when the hero has left the map area: left of -32, right of 2400, above -64 or below 1504
+// (those exact positions are still inside).
+bool heroLeftTheMap();
 // The player left the map area: load the neighbour in that direction if its file exists.
 void changeMapByEdge();
 // The caller stored a new map name and placed the player: load it if its file exists.

@@ -373,6 +373,21 @@ TEST_F(WorldTest, EdgesLeadToTheNeighbourInEachDirection) {
   }
 }
 
+// The exact edges are still inside the map; one pixel further is outside.
+TEST_F(WorldTest, TheHeroStaysInTheMapAtItsExactEdges) {
+  const struct {
+    int px, py;
+    bool outside;
+  } cases[] = {
+    {-32, 600, false}, {2400, 600, false}, {700, -64, false}, {700, 1504, false}, {-32, -64, false},
+    {2400, 1504, false}, {-33, 600, true}, {2401, 600, true}, {700, -65, true}, {700, 1505, true},
+  };
+  for (const auto& c : cases) {
+    placeHero(c.px, c.py);
+    EXPECT_EQ(heroLeftTheMap(), c.outside) << c.px << ", " << c.py;
+  }
+}
+
 TEST_F(WorldTest, LeavingThroughTheTopLaunchesTheHeroUpward) {
   writeMap("Main_2-2", floorMap());
   writeMap("Main_2-1", floorMap());
