@@ -330,20 +330,28 @@ TEST_F(Movement, BlocksBreakFromBelowAndFromAbove) {
   EXPECT_EQ(tileAt(30, kFloorRow - 5), kBreakBelow);
 }
 
+// Regeneration per frame is the level times a per-level rate plus a base rate: standing
+// 0.04 and 0.26, moving 0.02 and 0.08, both halved where the map weakens magic. Levels 1 and 3
+// tell the two terms apart. Magic down drains 0.04 standing and 0.06 moving instead.
 TEST_F(Movement, MagicRegeneratesByActivityAndDrainsUnderMagicDown) {
   struct Case {
+    int level;
     bool walking, weak, magicDown;
     double change;
   };
   const Case cases[] = {
-      {false, false, false, 3 * 0.04 + 0.26}, {true, false, false, 3 * 0.02 + 0.08},
-      {false, true, false, 3 * 0.02 + 0.13},  {true, true, false, 3 * 0.01 + 0.04},
-      {false, false, true, -0.04},            {true, false, true, -0.06},
+      {1, false, false, false, 0.30}, {3, false, false, false, 0.38},
+      {1, true, false, false, 0.10},  {3, true, false, false, 0.14},
+      {1, false, true, false, 0.15},  {3, false, true, false, 0.19},
+      {1, true, true, false, 0.05},   {3, true, true, false, 0.07},
+      {3, false, false, true, -0.04}, {3, true, false, true, -0.06},
+      {1, false, false, true, -0.04},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.walking << c.weak << c.magicDown);
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " walking " << c.walking << " weak " << c.weak
+                                    << " magic down " << c.magicDown);
     gPlayer.reset();
-    gPlayer.magicRegenLevel = 3;
+    gPlayer.magicRegenLevel = c.level;
     gPlayer.magic = 50.0;
     gMap.flags[kFlagWeakMagic] = c.weak;
     if (c.magicDown) gPlayer.ailment = kAilmentMagicDown;
@@ -355,6 +363,29 @@ TEST_F(Movement, MagicRegeneratesByActivityAndDrainsUnderMagicDown) {
   gPlayer.ailment = 0;
   step();
   EXPECT_DOUBLE_EQ(gPlayer.magic, gPlayer.maxMagic);
+}
+
+// Holding the shot button charges; once the charge has built past 34 frames the magic stops
+// regenerating until the charge is released. Before that the hero regenerates as when moving.
+TEST_F(Movement, MagicRegenerationPausesWhileTheChargeBuilds) {
+  const struct {
+    int chargedFrames;  // frames already charged before this one
+    double change;
+  } cases[] = {{20, 0.10}, {33, 0.10}, {34, 0.0}, {40, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chargedFrames);
+    gPlayer.reset();
+    gPools.reset();
+    gPlayer.magicRegenLevel = 1;
+    gPlayer.chargeLevel = 1;
+    gPlayer.magic = 50.0;
+    standAt(10);
+    gPlayer.shotLatch = 1;  // the press that started the charge fired already
+    gPlayer.chargeFrames = c.chargedFrames;
+    step(shot());
+    EXPECT_EQ(gPlayer.chargeFrames, c.chargedFrames + 1);
+    EXPECT_NEAR(gPlayer.magic, 50.0 + c.change, 1e-9);
+  }
 }
 
 TEST_F(Movement, PendingCoinsCountInOneAFrame) {
