@@ -100,13 +100,23 @@ TEST(RunnerScript, ParsesSpansTokensAndComments) {
   EXPECT_TRUE(spans[2].close);
 }
 
+// Each bad line is named by its place in the file: comment lines and blank lines count.
 TEST(RunnerScript, RejectsBadLinesNamingThem) {
-  const char* bad[] = {"x b0\n", "5 jump\n", "9-3 up\n", "0 up\n", "4 b10\n"};
-  for (const char* text : bad) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+    {"x b0\n", "input line 1: "},
+    {"10 b0\n5 jump\n", "input line 2: "},
+    {"# title\n\n10 up\n9-3 up\n", "input line 4: "},
+    {"1 up\n2 up\n3 up\n# pause\n\n\n0 up\n", "input line 7: "},
+    {"1 up # fine\n\n\n\n\n\n\n\n\n\n4 b10\n", "input line 11: "},
+  };
+  for (const auto& c : cases) {
     std::vector<InputSpan> spans;
     std::string error;
-    EXPECT_FALSE(parseInputScript(text, spans, error)) << text;
-    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    EXPECT_FALSE(parseInputScript(c.text, spans, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.line, 0), 0u) << error;
   }
 }
 
