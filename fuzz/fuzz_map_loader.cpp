@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -63,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* name = kNames[turn++ % 4];
   std::filesystem::rename(gMapPath, std::filesystem::path(gMapPath).replace_filename(std::string(name) + ".map"));
   gMap.mapName = GameString(name);
-  loadMap();
+  if (loadMap() != 1) {
+    std::fprintf(stderr, "a map the parser accepts was not loaded\n");
+    std::abort();
+  }
   // A few frames of the enemies the map placed, wherever the file put them.
   placeCamera();
   for (int frame = 0; frame < 3; ++frame) {

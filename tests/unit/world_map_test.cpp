@@ -210,6 +210,53 @@ TEST_F(WorldTest, LoadFillsTheMapAndPlacesItsObjects) {
   EXPECT_EQ(gSound.music, -1);
 }
 
+// The largest legal file: names of 255 bytes and every count at its limit loads as a whole.
+TEST_F(WorldTest, TheLargestLegalMapLoads) {
+  mapfile::MapFile m = floorMap();
+  m.chipName = std::string(251, 'c') + ".png";
+  m.backgroundName = std::string(251, 'b') + ".png";
+  m.musicName = std::string(251, 'm') + ".mp3";
+  m.enemies.assign(128, {70, 40, 15});
+  m.boxes.assign(16, {10, 11, 47});
+  m.lifts.assign(64, {30, 31, 7});
+  const std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
+  EXPECT_EQ(bytes.size(), kMaxMapFileBytes) << "the largest legal file is the largest the loader reads";
+  writeMap("Slime_2-2", m);
+  ASSERT_EQ(load("Slime_2-2"), 1);
+  EXPECT_EQ(gMap.chipName.size(), 255u);
+  EXPECT_EQ(gMap.backgroundName.size(), 255u);
+  EXPECT_EQ(gEnemies.enemyCount, 128);
+  EXPECT_EQ(gMap.boxCount, 16);
+  EXPECT_EQ(gMap.liftCount, 64);
+  EXPECT_EQ(gMap.lifts[63].x, 30 * 32);
+}
+
+// A negative count in any of the three counted lists rejects the whole file in the loader.
+TEST_F(WorldTest, NegativeCountsAreRejectedByTheLoader) {
+  writeMap("Slime_1-1", floorMap());
+  ASSERT_EQ(load("Slime_1-1"), 1);
+  const std::vector<uint8_t> good = mapfile::writeMapFile(floorMap());
+  // With empty names and no placements the counts sit at fixed offsets: after the header, the
+  // three name lengths with their terminators (3 * 5), the tiles and the attributes comes the
+  // enemy count; the nine spawn slots and the enemy set lie before the box count, the five key
+  // switches before the lift count.
+  const size_t enemyAt = 4 + 3 * 5 + 4 * (78 * 48 + 256);
+  const size_t boxAt = enemyAt + 4 + 4 * 9 + 4;
+  const size_t liftAt = boxAt + 4 + 4 * 3 * 5;
+  for (size_t at : {enemyAt, boxAt, liftAt}) {
+    SCOPED_TRACE(at);
+    std::vector<uint8_t> bytes = good;
+    int32_t stored = 1;
+    std::memcpy(&stored, bytes.data() + at, 4);
+    ASSERT_EQ(stored, 0) << "the count is where the layout puts it";
+    const int32_t negative = -1;
+    std::memcpy(bytes.data() + at, &negative, 4);
+    writeBytes("map/Slime_2-2.map", bytes);
+    EXPECT_EQ(load("Slime_2-2"), 0);
+    EXPECT_EQ(gMap.mapName, "Slime_1-1");
+  }
+}
+
 TEST_F(WorldTest, AllSpawnSlotsZeroForbidsRandomSpawning) {
   writeMap("Slime_1-1", floorMap());
   ASSERT_EQ(load("Slime_1-1"), 1);
