@@ -461,5 +461,7 @@ TEST(WorldContent, PicturesHaveTheSizesTheGameCuts) {
     MapFile m = loadShipped(name);
     EXPECT_TRUE(fs::exists(d + m.chipName)) << name;
     EXPECT_TRUE(fs::exists(d + m.backgroundName)) << name;
+    EXPECT_FALSE(m.musicName.empty()) << name << " plays no music";
+    EXPECT_TRUE(fs::exists(kGame + "/sound/" + m.musicName)) << name << " plays " << m.musicName;
   }
 }

@@ -8,18 +8,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/sound.h"
+
 namespace {
 
 const std::string kSoundDir = std::string(HB3_GAME_DIR) + "/sound/";
-
-constexpr const char* kEffects[] = {
-    "se_ok", "se_cansel", "se_select", "se_shot01", "se_shot02", "se_shot03", "se_shot04",
-    "se_shot05", "se_chargeshot", "se_jump01", "se_jump02", "se_charge", "se_change", "se_hit01",
-    "se_hit02", "se_bom01", "se_enemy_shot01", "se_nodamage", "se_sword", "se_sword_hit",
-    "se_boxopen01", "se_boxopen02", "se_itemget01", "se_itemget02", "se_blockbreak", "se_blast",
-    "se_blast2", "se_blockcreate", "se_blockchange", "se_fieldicon", "se_warp", "se_recovery",
-    "se_keyswitch", "se_shopopen", "se_shoping", "se_windowopen", "se_windowclose", "se_levelup",
-};
 
 struct MusicCase {
   const char* file;
@@ -39,6 +32,7 @@ constexpr MusicCase kMusic[] = {
 class SoundPack : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed: nothing is heard
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, MIX_INIT_MP3) << Mix_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
@@ -62,9 +56,9 @@ class SoundPack : public ::testing::Test {
 // Effects are 16-bit mono PCM, not louder than -3 dBFS at their peak, and short; the box
 // opening plays while the game waits, so it stays under half a second.
 TEST_F(SoundPack, EveryEffectLoadsAndIsShortAndNotTooLoud) {
-  for (const char* name : kEffects) {
-    SCOPED_TRACE(name);
-    const std::string path = kSoundDir + name + ".wav";
+  for (const SoundFile& f : kSoundFiles) {  // the game's own table of effect files
+    SCOPED_TRACE(f.file);
+    const std::string path = kSoundDir + f.file;
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -86,7 +80,7 @@ TEST_F(SoundPack, EveryEffectLoadsAndIsShortAndNotTooLoud) {
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
     const double s = seconds(chunk);
     EXPECT_GT(s, 0.02);
-    EXPECT_LT(s, std::string(name) == "se_boxopen01" ? 0.5 : 0.8);
+    EXPECT_LT(s, std::string(f.file) == "se_boxopen01.wav" ? 0.5 : 0.8);
     Mix_FreeChunk(chunk);
   }
 }
