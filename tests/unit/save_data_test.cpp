@@ -407,13 +407,26 @@ TEST_F(SaveDataTest, InterruptedSaveLeavesTheOldSlotLoadable) {
   EXPECT_EQ(gPlayer.keys, 33);
 }
 
+// A save folder that cannot be written or created reports failure and keeps the old save.
+// A game folder under a regular file cannot be created even by root; a read-only folder only
+// stops other users, so that half runs only for them.
 TEST_F(SaveDataTest, UnwritableFolderReportsFailure) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   placeHero("Practice_1-1", 128, 352);
   ASSERT_EQ(saveGame(1), 1);
+  const GameString home = gApp.workingDirectory;
+  std::ofstream(dir_ + "/plain-file") << "not a folder";
+  gApp.workingDirectory = GameString(std::string_view(dir_ + "/plain-file/game"));
+  gPlayer.keys = 44;
+  EXPECT_EQ(saveGame(1), 0);
+  gApp.workingDirectory = home;
+  ASSERT_EQ(loadGame(1), 1);
+  EXPECT_EQ(gPlayer.keys, 8);
+
+  if (geteuid() == 0) return;  // root writes into read-only folders
   chmod((dir_ + "/save").c_str(), 0555);
   gPlayer.keys = 44;
   EXPECT_EQ(saveGame(1), 0);
+  chmod((dir_ + "/save").c_str(), 0755);
   ASSERT_EQ(loadGame(1), 1);
   EXPECT_EQ(gPlayer.keys, 8);
 }
