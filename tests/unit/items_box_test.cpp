@@ -210,10 +210,10 @@ TEST_F(BoxOpening, AStrangeKeyInABoxGrantsNothing) {
 }
 
 // The soul's jingle plays to its end (the headless clock jumps by its length) only above volume
-// 60. Needs the content pack's sound folder.
+// 60. Needs the content pack's sound folder (the unit tests depend on the content target).
 TEST_F(BoxOpening, SoulJingleNeedsAVolumeAbove60) {
   const fs::path jingle = fs::path(HB3_GAME_DIR) / "sound" / "BGM_StoneGet.mp3";
-  if (!fs::exists(jingle)) GTEST_SKIP() << "content pack not built";
+  ASSERT_TRUE(fs::exists(jingle)) << "the content pack is not built";
   fs::remove(root_ / "sound");
   fs::create_directory_symlink(fs::path(HB3_GAME_DIR) / "sound", root_ / "sound");
   int elapsed[2] = {};
