@@ -93,7 +93,7 @@ TEST(Runner, DumpNamesTheAreaPositionAndTitleState) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   const auto& d = r.dump(80);
   EXPECT_EQ(d.str("mapName"), "Practice_2-2");
-  EXPECT_EQ(d.integer("mapIndex"), (2 - 1) * 2 + 2 + 2 - 1);
+  EXPECT_EQ(d.integer("mapIndex"), 5) << "the Practice area starts at 2 and is 2 maps wide: row 2, column 2";
   EXPECT_EQ(d.integer("mapGridPos.x"), 2);
   EXPECT_EQ(d.integer("mapGridPos.y"), 2);
   EXPECT_EQ(d.integer("saveSlot"), -1) << "a debug start may not save";

@@ -57,9 +57,16 @@ TEST_F(ItemsTest, MessageScriptsAreReadLineByLine) {
 }
 
 TEST_F(ItemsTest, ATextIsCentredWithItsOddPixelOnTheRight) {
-  const GameString text("ABC");
-  const int width = plat::textWidth(text.c_str(), 0);
-  EXPECT_EQ(centredX(text), 320 - width / 2);
+  // Whatever the font, the margins either side are equal, or the right one is a pixel wider
+  // when the width is odd.
+  for (const char* t : {"A", "AB", "ABC", "ABCD", "Hello, world"}) {
+    const GameString text(t);
+    const int width = plat::textWidth(text.c_str(), 0);
+    ASSERT_GT(width, 0) << "no font";
+    const int left = centredX(text);
+    const int right = 640 - (left + width);
+    EXPECT_EQ(right - left, width % 2) << t << " is " << width << " pixels wide";
+  }
 }
 
 TEST_F(ItemsTest, AMissingMessageScriptShowsNothingAndClearsTheEvent) {
@@ -146,7 +153,7 @@ TEST_F(Doors, ADoorLeadsToAnotherMap) {
   runMoveScript(0);
   EXPECT_EQ(gMap.mapName, "Slime_3-2");
   EXPECT_EQ(tileAt(5, 5), 2);
-  EXPECT_EQ(gArea.mapIndex, (2 - 1) * 3 + 3 + 6 - 1);
+  EXPECT_EQ(gArea.mapIndex, 11) << "the Slime area starts at 6 and is 3 maps wide: row 2, column 3";
   EXPECT_EQ(gPlayer.fieldEvent, kEventNone);
   EXPECT_EQ(gHud.enemyBarFrames, 0);
   expectArrivedAt(8, 11);
