@@ -57,15 +57,15 @@ TEST_F(ItemsTest, MessageScriptsAreReadLineByLine) {
 }
 
 TEST_F(ItemsTest, ATextIsCentredWithItsOddPixelOnTheRight) {
-  // Whatever the font, the margins either side are equal, or the right one is a pixel wider
-  // when the width is odd.
+  // Whatever the font, the margins either side are equal, or the left one is a pixel wider
+  // when the width is odd (the odd pixel of the text lies right of the centre).
   for (const char* t : {"A", "AB", "ABC", "ABCD", "Hello, world"}) {
     const GameString text(t);
     const int width = plat::textWidth(text.c_str(), 0);
     ASSERT_GT(width, 0) << "no font";
     const int left = centredX(text);
     const int right = 640 - (left + width);
-    EXPECT_EQ(right - left, width % 2) << t << " is " << width << " pixels wide";
+    EXPECT_EQ(left - right, width % 2) << t << " is " << width << " pixels wide";
   }
 }
 
