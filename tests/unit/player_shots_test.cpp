@@ -29,8 +29,8 @@ TEST_F(Shots, EachTypeFiresItsPatternAndPaysItsCost) {
   };
   const Case cases[] = {
       {kShotGatling, 1, 1, 2.1, 0, 0, 0},
-      {kShotGatling, 5, 1, 2.9 * 0.7, 0, 0, 0},
-      {kShotGatling, 8, 1, 3.5 * 0.7 * 0.8, 0, 0, 0},
+      {kShotGatling, 5, 1, 2.03, 0, 0, 0},
+      {kShotGatling, 8, 1, 1.96, 0, 0, 0},
       {kShotStorm, 1, 3, 4.6, -36 * kDeg, 36 * kDeg, 6},
       {kShotStorm, 5, 5, 5.8, -60 * kDeg, 60 * kDeg, 6},
       {kShotStorm, 8, 7, 6.7, -67.5 * kDeg, 67.5 * kDeg, 6},
@@ -71,8 +71,8 @@ TEST_F(Shots, PowerLifeStunAndCooldownFollowLevelAndSouls) {
   gPlayerPad = PlayerPad{};
   fireShot(kShotBlast);
   const PlayerShot& s = *liveShots().front();
-  EXPECT_EQ(s.power, 3 * 2 + 4 * 4 + 40);
-  EXPECT_EQ(s.life, 4 + 128);
+  EXPECT_EQ(s.power, 62);
+  EXPECT_EQ(s.life, 132);
   EXPECT_EQ(s.stun, 5);
   EXPECT_EQ(s.variant, 3);
   EXPECT_DOUBLE_EQ(s.ay, 0.25);
@@ -85,10 +85,10 @@ TEST_F(Shots, PowerLifeStunAndCooldownFollowLevelAndSouls) {
   const double magic = gPlayer.magic;
   fireShot(kShotBlast);
   const PlayerShot& t = *liveShots().front();
-  EXPECT_EQ(t.power, 3 * 2 + 4 * 4 + 40 + 7);
-  EXPECT_EQ(t.life, 4 + 128 + 3);
-  EXPECT_EQ(gPlayer.shotCooldown, 16 - 5);
-  EXPECT_NEAR(magic - gPlayer.magic, 0.4 * 4 + 7.4 - 1.0, 1e-9);
+  EXPECT_EQ(t.power, 69) << "the four souls add 7";
+  EXPECT_EQ(t.life, 135);
+  EXPECT_EQ(gPlayer.shotCooldown, 11);
+  EXPECT_NEAR(magic - gPlayer.magic, 8.0, 1e-9) << "a level-4 blast costs 9.0, the souls take 1.0 off";
 }
 
 TEST_F(Shots, ShotStartsAtTheMuzzleAndAims) {
