@@ -154,6 +154,7 @@ TEST_F(MessageWindowTest, ClosingTheGameWindowEndsDialogsAtOnce) {
   EXPECT_LE(gFrame, kOpenFrames + 3);
 }
 
+// The game's ten text colours, as its colour codes define them; codes outside are white.
 TEST_F(MessageWindowTest, TextColourTable) {
   struct Case {
     int code, r, g, b;

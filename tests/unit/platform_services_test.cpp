@@ -299,13 +299,22 @@ TEST_F(PlatformTest, PresentCallsTheHook) {
   EXPECT_EQ(calls, 2);
 }
 
-TEST(PlatformRandom, SeededSequenceIsFixed) {
-  plat::seedRandom(1);
-  std::vector<int> first;
-  for (int i = 0; i < 8; ++i) first.push_back(plat::random(99));
-  EXPECT_EQ(first, (std::vector<int>{28, 4, 64, 31, 8, 58, 75, 58}));
-  plat::seedRandom(1);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(plat::random(99), first[static_cast<size_t>(i)]);
+// A seed fixes the whole sequence (the runner's replays rely on it); another seed gives another.
+TEST(PlatformRandom, ASeedFixesTheSequence) {
+  auto sequence = [](uint32_t seed) {
+    plat::seedRandom(seed);
+    std::vector<int> values;
+    for (int i = 0; i < 32; ++i) values.push_back(plat::random(99));
+    return values;
+  };
+  const std::vector<int> first = sequence(1);
+  for (int v : first) {
+    EXPECT_GE(v, 0);
+    EXPECT_LE(v, 99);
+  }
+  EXPECT_EQ(sequence(1), first);
+  EXPECT_NE(sequence(2), first);
+  EXPECT_NE(sequence(0xFFFFFFFFu), first);
 }
 
 TEST(PlatformRandom, RangeIsInclusive) {
