@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "core/input.h"
 #include "core/settings.h"
+#include "enemies/defeat.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "save/save_data.h"
@@ -19,6 +20,7 @@
 #include "ui/world_map.h"
 #include "world/areas.h"
 #include "world/field_state.h"
+#include "world/hud.h"
 #include "world/map.h"
 #include "world/tile_map.h"
 
@@ -109,6 +111,8 @@ void dumpPlayer(Json& j) {
   j.num("shotPose", p.shotPose);
   j.num("liftIndex", p.liftIndex);
   j.num("ailment", p.ailment);
+  j.num("ailmentFrames", p.ailmentFrames);
+  j.num("levelUpFrames", p.levelUpFrames);
   j.num("defenceLevel", p.defenceLevel);
   j.num("magicRegenLevel", p.magicRegenLevel);
   j.list("shotLevel", p.shotLevel);
@@ -145,9 +149,31 @@ void dumpEnemies(Json& j) {
     j.num("spawned", e.spawned);
     j.num("bossIndex", e.bossIndex);
     j.num("hitFlash", e.hitFlash);
+    j.num("stateTimer", e.stateTimer);
+    j.num("phaseTimer", e.phaseTimer);
+    j.num("moveX", e.moveX);
+    j.num("verticalSpeed", e.verticalSpeed);
+    j.num("speed", e.speed);
+    j.num("scale", e.scale);
+    j.num("defence", e.defence);
+    j.num("knockback", e.knockback);
+    j.num("shotBaseInterval", e.shotBaseInterval);
+    j.list("attackWeight", e.attackWeight);
+    j.openArray("damageFactors");
+    for (double f : e.damageFactor) j.num(nullptr, f);
+    j.closeArray();
     j.close();
   }
   j.closeArray();
+  j.open("bossSequence");
+  j.num("framesLeft", gBossDefeat.framesLeft);
+  j.num("boss", gBossDefeat.boss);
+  j.close();
+  j.open("enemyLifeBar");
+  j.num("life", gHud.enemyLife);
+  j.num("maxLife", gHud.enemyMaxLife);
+  j.num("shown", gHud.enemyBarFrames);
+  j.close();
   j.openArray("enemyShots");  // shots in use in record order
   for (const EnemyShot& s : gPools.enemyShots) {
     if (!s.inUse) continue;

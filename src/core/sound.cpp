@@ -32,6 +32,7 @@ const SoundFile kSoundFiles[kLoadedSoundEffects] = {
 
 void SoundModule::reset() {
   for (int& h : effects) h = 0;
+  for (int& n : requested) n = 0;
   music = -1;
   currentMusicName.clear();
 }
@@ -45,12 +46,16 @@ void loadSoundEffects() {
 }
 
 void playSe(int effect) {
-  if (effect < 0 || effect >= kSoundEffectSlots || gSound.effects[effect] == 0) return;
+  if (effect < 0 || effect >= kSoundEffectSlots) return;
+  gSound.requested[effect] += 1;
+  if (gSound.effects[effect] == 0) return;
   plat::playSound(gSound.effects[effect], plat::kPlayBackground, true);
 }
 
 void playSeBlocking(int effect) {
-  if (effect < 0 || effect >= kSoundEffectSlots || gSound.effects[effect] == 0) return;
+  if (effect < 0 || effect >= kSoundEffectSlots) return;
+  gSound.requested[effect] += 1;
+  if (gSound.effects[effect] == 0) return;
   plat::playSound(gSound.effects[effect], plat::kPlayBlocking, true);
 }
 

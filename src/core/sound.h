@@ -29,7 +29,8 @@ struct SoundModule {
   int effects[kSoundEffectSlots] = {};  // 0 = never loaded
   int music = -1;
   GameString currentMusicName;  // area music last started by the map loader
-  void reset();  // forgets handles (does not free them)
+  int requested[kSoundEffectSlots] = {};  // times each effect was asked for, loaded or not
+  void reset();  // forgets handles (does not free them), counts 0
 };
 
 extern SoundModule gSound;

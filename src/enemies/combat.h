@@ -6,6 +6,9 @@ void shotsAndHits();
 
 // Player shot s against the walls and the enemies; 1 when the shot ends.
 int shotHitsEnemies(int s);
+// Whether charge shot s at (x, y) overlaps the box left..right x top..bottom with its active
+// box (which depends on the way it flies); a touch also makes a spark.
+int chargeShotTouches(int x, int y, int left, int right, int top, int bottom, int s);
 // The blast shot's explosion at (x, y): enemies in its square and, with the break power,
 // breakable walls.
 void blastExplosion(int x, int y);

@@ -3,6 +3,7 @@
 #include "enemies/enemy_patterns.h"
 
 #include "enemies/enemy.h"
+#include "enemies/pattern_steps.h"
 #include "player/player.h"
 
 void faceHero(int i) {
@@ -29,45 +30,6 @@ void jump(int i) {
 void jumpWhenReady(int i) {
   if (gEnemies.enemies[i].airborne == 0 && enemyHitsTiles(kSideTop, i) == 0) jump(i);
 }
-
-namespace {
-
-// 0: stands where it is and watches the hero.
-void patternStill(int i) { faceHero(i); }
-
-// 1: walks ahead and turns at walls.
-void patternWalk(int i) { walk(i); }
-
-// The other patterns come with the behaviour rules of each creature; until then they stand
-// still, and the common step still gives them gravity, flight, turning and shooting.
-void patternJumpInPlace(int) {}        // 2
-void patternHopAndWalk(int) {}         // 3
-void patternAimedDashes(int) {}        // 4
-void patternWaveFlight(int) {}         // 5
-void patternAmbush(int) {}             // 6
-void patternSteer(int) {}              // 7
-void patternSteerAndHop(int) {}        // 8
-void patternHopWalkInAir(int) {}       // 9
-void patternHopAtHero(int) {}          // 10
-void patternStopAndGo(int) {}          // 16
-void patternHover(int) {}              // 17
-void patternBurrow(int) {}             // 18
-void patternRoamAndLeap(int) {}        // 19
-void patternGlideBetweenSpots(int) {}  // 20
-void patternQuickSteer(int) {}         // 21
-void patternQuickSteerAndHop(int) {}   // 22
-void patternTeleport(int) {}           // 23
-void patternShootThenDash(int) {}      // 24
-void patternSwoopAndCoast(int) {}      // 25
-void patternHopForward(int) {}         // 26
-void patternSteerAndJump(int) {}       // 27
-void patternGrowingHopper(int) {}      // 28, 32
-void patternWallHead(int) {}           // 29
-void patternDriftBetweenSpots(int) {}  // 30
-void patternSatellite(int) {}          // 31
-void patternFinalBoss(int) {}          // 33
-
-}  // namespace
 
 const EnemyPattern kEnemyPatternTable[kEnemyPatterns] = {
   /*  0 */ {patternStill, true},

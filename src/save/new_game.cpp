@@ -3,6 +3,7 @@
 #include "core/debug_settings.h"
 #include "core/input.h"
 #include "core/sound.h"
+#include "enemies/defeat.h"
 #include "enemies/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -25,6 +26,7 @@ void resetNewGame() {
   gArea.reset();  // no area, grid position (1, 1), MapIndex 0, banner and minimap released
   gPools.reset();
   gEnemies.reset();
+  gBossDefeat.reset();
   gField.reset();
   gHud.reset();
   gStatusMenu.reset();  // the status menu opens first, on life points
