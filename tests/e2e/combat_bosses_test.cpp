@@ -123,9 +123,9 @@ struct BossCase {
 // high gatling, wave and charge levels.
 std::vector<std::string> strongHero(const std::vector<std::string>& extra) {
   std::vector<std::string> lines = {
-    "レベル=99", "ライフポイント=999", "マジックポイント=999", "ディフェンスLV=40", "マジック自然回復LV=100",
+    "レベル=99", "ライフポイント=999", "マジックポイント=999", "ディフェンスLV=40", "マジック自然回復LV=200",
     "全アイテムON=1", "ジャンプアップON=1", "ダブルジャンプON=1", "エアダッシュON=1",
-    "ガトリングショットLV=30", "ウェイブショットLV=30", "チャージショットLV=30",
+    "ガトリングショットLV=30", "ウェイブショットLV=30", "チャージショットLV=60",
   };
   lines.insert(lines.end(), extra.begin(), extra.end());
   return lines;
@@ -322,7 +322,7 @@ TEST(Bosses, RedBalloonSlime) {
 
 TEST(Bosses, BlueSnowmanGrowsThroughSixPhases) {
   const FightLog log = fightFromDebugStart({"snowman2", 11, 17, 6, 35, 40, 15, 42, 4, 50, {}, {},
-                                            {"ガトリングショットLV=12"}, {.weapon = Weapon::HopAndShoot}, 15000});
+                                            {"ガトリングショットLV=16"}, {.weapon = Weapon::HopAndShoot}, 15000});
   EXPECT_EQ(log.phaseFrames.size(), 7u) << "phases 0 to 6";
 }
 
@@ -332,9 +332,9 @@ TEST(Bosses, BlueMotherCore) {
 }
 
 TEST(Bosses, TheGreatRedSlimeHardensUntilOnlyTheChargeShotHurts) {
-  const FightLog log = fightFromDebugStart(
-      {"final", 13, 19, 0, 35, 36, 15, 42, 4, 50, {}, {}, {"ガトリングショットLV=60"},
-       {.weapon = Weapon::HopAndShoot, .charge = true}, 15000});
+  const FightLog log = fightFromDebugStart({"final", 13, 19, 0, 35, 36, 15, 42, 4, 50, {}, {},
+                                            {"ガトリングショットLV=60"},
+                                            {.weapon = Weapon::HopAndShoot, .charge = true}, 15000});
   EXPECT_EQ(log.phaseFrames.size(), 9u) << "phases 0 to 8";
 }
 
@@ -356,9 +356,9 @@ TEST(Bosses, GreatBlueSlimeFromASave) {
   p.life = p.maxLife = 999;
   p.magic = p.maxMagic = 999;
   p.defenceLevel = 40;
-  p.magicRegenLevel = 40;
+  p.magicRegenLevel = 200;
   p.shotLevel[0] = 30;
-  p.chargeLevel = 30;
+  p.chargeLevel = 60;
   for (int& item : p.items) item = 1;
   ASSERT_EQ(saveGame(1), 1);
   // Continue slot 1 from the title: decide, decide; the field is in by frame 300.
