@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "map_file.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
