@@ -1,13 +1,17 @@
 // Save slots: the exact file layout, the checksum, damaged files and interrupted saves.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -405,6 +409,59 @@ TEST_F(SaveDataTest, InterruptedSaveLeavesTheOldSlotLoadable) {
   ASSERT_EQ(saveGame(1), 1);
   ASSERT_EQ(loadGame(1), 1);
   EXPECT_EQ(gPlayer.keys, 33);
+}
+
+// A game killed at any moment while it saves leaves the slot holding the old save or the new
+// one, never a damaged file: a child process saves over and over (each save a new coin count
+// with a matching key count) until it is killed, and the slot is loaded after every kill.
+TEST_F(SaveDataTest, KilledWhileSavingLeavesOldOrNewSave) {
+  constexpr int kKills = 1000;
+  placeHero("Practice_1-1", 128, 352);
+  gPlayer.coins = 0;
+  gPlayer.keys = 0;
+  ASSERT_EQ(saveGame(1), 1);
+
+  // Kills fall anywhere in the first three saves of a child: before, during and after them.
+  const auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(saveGame(1), 1);
+  const auto saveMicros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count() / 5;
+  std::mt19937 dice(20261213);
+  std::uniform_int_distribution<long> delayMicros(0, 3 * saveMicros + 500);
+  int32_t lastCoins = 0;
+  int replaced = 0, torn = 0;
+  for (int k = 1; k <= kKills; ++k) {
+    const int32_t base = k * 100000;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int32_t n = base;; ++n) {
+        gPlayer.coins = n;
+        gPlayer.keys = n % 97;
+        saveGame(1);
+      }
+    }
+    usleep(static_cast<useconds_t>(delayMicros(dice)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (fs::exists(slotFile(1) + ".tmp")) ++torn;
+
+    scribble();
+    ASSERT_EQ(loadGame(1), 1) << "kill " << k;
+    const int32_t coins = gPlayer.coins;
+    ASSERT_TRUE(coins == lastCoins || (coins >= base && coins < base + 100000)) << "kill " << k << ": " << coins;
+    ASSERT_EQ(gPlayer.keys, coins % 97) << "kill " << k;
+    EXPECT_EQ(gMap.mapName, "Practice_1-1");
+    if (coins != lastCoins) ++replaced;
+    lastCoins = coins;
+  }
+  // The kills landed both before a save finished and after: the test saw both outcomes.
+  EXPECT_GT(replaced, 0);
+  EXPECT_LT(replaced, kKills);
+  RecordProperty("kills", kKills);
+  RecordProperty("replaced", replaced);
+  RecordProperty("tornTemporaryFiles", torn);
 }
 
 // A save folder that cannot be written or created reports failure and keeps the old save.
