@@ -26,6 +26,8 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       {"slime", "Slime_1-1", 60, 38, "", "Slime_1-2", {"Slime_1-1", "Slime_1-2"}},
       // From the hub's surface door west along the upper passage.
       {"main", "Main_2-2", 22, 12, "1-400 left\n", "Main_1-2", {"Main_2-2", "Main_1-2"}},
+      // Down the shaft east of the trap maze's entrance hall, onto the first ledge below.
+      {"trap", "Trap_1-1", 60, 38, "", "Trap_1-2", {"Trap_1-1", "Trap_1-2"}},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);
