@@ -16,7 +16,15 @@ and joins 4-4) -> up 2-3 (east along floor 24 to the locked vault of 3-3, the Gr
 up 2-2 -> up 2-1 (State Guard alpha) -> west along floor 12 back into Trap_1-1 (a shortcut that
 drops into the entrance hall).
 """
-from mapkit import Map
+import glob
+import os
+
+from mapkit import Map, TEXT
+
+# The scripts of this area are all written below: drop the old ones so that moved signs and doors
+# leave no stale files behind.
+for old in glob.glob(os.path.join(TEXT, '[[]*[]] Trap_*.txt')):
+    os.remove(old)
 
 CHIP, BG, MUSIC = 'chip_trap.png', 'bg_trap.png', 'BGM_Trap.mp3'
 EARLY = [1, 1, 1, 1, 1, 0, 1, 0, 0]      # mushrooms, the first two tanuki, the green bird
@@ -177,7 +185,7 @@ m.door(54, 10, 'Trap_1-3', 68, 34)
 m.plank(26, 32, 26)
 m.plank(38, 44, 22)
 torches(m, 8, 22, 44, 11)
-m.sign(5, 10, "トゲの床を柱づたいに渡れ。\n落ちても西の壁の足場で戻れる。")
+m.sign(16, 10, "トゲの床を柱づたいに渡れ。\n落ちても西の壁の足場で戻れる。")
 m.box(29, 25, PIECE)
 m.box(41, 21, KEYS)
 m.box(62, 11, LIFEUP)
@@ -280,9 +288,11 @@ for x in (12, 24, 48, 60):
     m.fill(x, 39, x + 1, 41, 'W')
 m.plank(4, 9, 36)
 m.plank(64, 69, 36)
-m.plank(16, 22, 33)
-m.plank(52, 58, 33)
-m.carve(44, 20, 70, 30)
+m.plank(16, 22, 36)
+m.plank(52, 58, 36)
+m.carve(44, 20, 70, 30)                      # the loft over the garden
+m.plank(44, 50, 33)
+m.plank(54, 60, 30)
 m.plank(44, 50, 27)
 m.plank(54, 60, 24)
 m.row(2, 32, 31, 'V')
@@ -291,7 +301,7 @@ m.sign(30, 40, "上の縦穴は迷宮の内側へ。\n宝は罠の奥にある�
 m.box(58, 23, PIECE)
 m.box(6, 35, KEYS)
 m.box(66, 35, MPOT)
-m.box(19, 32, 4)
+m.box(19, 35, 4)
 m.box(46, 26, KEYS)
 for x, kind in ((16, SLIDE), (28, RUSH), (52, SLIDE), (64, RUSH)):
     m.enemy(x, 41, kind)
@@ -319,9 +329,9 @@ m.obj('lantern', 42, 40)
 m.sign(48, 40, "東の塔を上れば風船スライムの巣。\nあいつに波の弾は効かない。")
 m.plank(20, 25, 37)
 m.plank(44, 49, 34)
-m.plank(52, 57, 31)
+m.plank(52, 57, 33)
 torches(m, 36, 4, 72, 9)
-m.box(54, 30, PIECE)
+m.box(54, 32, PIECE)
 m.box(22, 36, KEYS)
 m.box(46, 33, LPOT)
 m.box(70, 41, 6)
@@ -452,7 +462,7 @@ m.plank(4, 9, 16)
 m.row(10, 28, 8, 'V')
 m.row(37, 58, 8, 'V')
 torches(m, 14, 12, 58, 11)
-m.sign(40, 19, "この上で風船スライムが待つ。\n準備は入念に。")
+m.sign(40, 20, "この上で風船スライムが待つ。\n準備は入念に。")
 m.box(6, 20, PIECE)
 m.box(7, 15, LIFEUP)
 m.box(28, 20, KEYS)
@@ -647,11 +657,11 @@ for x in (20, 46, 58):
     m.row(x, x + 3, 26, 'M')
 m.plank(22, 27, 19)
 m.plank(50, 55, 18)
-m.plank(60, 66, 15)
+m.plank(60, 66, 16)
 m.row(20, 34, 13, 'V')
 torches(m, 17, 6, 70, 9)
 m.sign(6, 22, "ここの床には偽物がまざる。\nレンガの床に気をつけろ。")
-m.box(64, 14, PIECE)
+m.box(64, 15, PIECE)
 m.box(24, 18, KEYS)
 m.box(52, 17, MPOT)
 m.box(70, 23, 6)
