@@ -299,6 +299,9 @@ struct Pass {
 // Up pressed at an event tile: a door or gate runs its move script, a return point leads to
 // the surface return spot.
 void Pass::follow(const std::string& map, const Player& p, int cx, int cy, int a) {
+  if ((a == 4 || a == 6 || a == 8) && gProgress.bossFlags[1] && gProgress.bossFlags[2] && gProgress.bossFlags[3] &&
+      gProgress.bossFlags[4])
+    goals.ending = true;
   Player q = p;
   std::string dest;
   int col = 0, row = 0;
@@ -404,6 +407,7 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
     total.doors.insert(pass.goals.doors.begin(), pass.goals.doors.end());
     total.maps.insert(pass.goals.maps.begin(), pass.goals.maps.end());
     total.edges.insert(pass.goals.edges.begin(), pass.goals.edges.end());
+    total.ending = total.ending || pass.goals.ending;
     for (const auto& [map, n] : pass.goals.standingSpots) total.standingSpots[map] = std::max(total.standingSpots[map], n);
     if (!changed) break;
   }

@@ -24,6 +24,9 @@ struct Goals {
   std::set<std::string> maps;                      // maps stood in
   std::map<std::string, int> standingSpots;        // map -> standing nodes found
   std::set<std::pair<std::string, std::string>> edges;  // (from map, to map) crossed
+  // A door, locked door or return point used while boss flags 1..4 were all set: where the game
+  // starts the ending.
+  bool ending = false;
 };
 
 // The progression run: from the starts with the abilities given, repeatedly searches the world,

@@ -356,6 +356,18 @@ int main(int argc, char** argv) {
     std::printf("%-12s %d of %d goals reached\n", area.c_str(), n.first, n.second);
   for (int k = 0; k < 16; ++k)
     if (gProgress.bossFlags[k]) std::printf("boss %d reached\n", k);
+  // The ending starts at the first door, locked door or return point used after bosses 1..4.
+  if (got.ending) {
+    std::printf("ending reached: a door after bosses 1..4\n");
+  } else if (ahead.ending) {
+    std::printf("pending ending (needs an ability of an area not built yet)\n");
+  } else {
+    std::string missing;
+    for (int k = 1; k <= 4; ++k)
+      if (!gProgress.bossFlags[k]) missing += " " + std::to_string(k);
+    if (missing.empty()) fault("the ending: no door, locked door or return point after bosses 1..4");
+    else std::printf("pending ending (bosses not reached yet:%s)\n", missing.c_str());
+  }
 
   if (!atlasDir.empty()) {
     for (const AreaInfo* a : areas) {
