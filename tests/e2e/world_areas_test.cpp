@@ -28,6 +28,8 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       {"main", "Main_2-2", 22, 12, "1-400 left\n", "Main_1-2", {"Main_2-2", "Main_1-2"}},
       // Down the shaft east of the trap maze's entrance hall, onto the first ledge below.
       {"trap", "Trap_1-1", 60, 38, "", "Trap_1-2", {"Trap_1-1", "Trap_1-2"}},
+      // From the east end of the ruins' entrance hall into the low gallery.
+      {"relic", "Relic_1-1", 72, 40, "1-150 right\n", "Relic_2-1", {"Relic_1-1", "Relic_2-1"}},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);
