@@ -7,6 +7,9 @@ struct GameLaunch {
   bool headless = false;
   bool seeded = false;  // headless runs fix the random sequence
   uint32_t seed = 0;
+  // Called once the settings are read and the dice seeded (with the seed used), before the
+  // start-up pictures: recordings and replays begin here.
+  void (*onStart)(uint32_t seed) = nullptr;
 };
 
 // Runs the whole program: start-up, the main loop until a quit is requested, shutdown.

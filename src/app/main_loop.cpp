@@ -99,7 +99,9 @@ int gameMain(const GameLaunch& launch) {
   const GameString icon = assetPath(kWindowIconImage);
   config.iconPath = icon.c_str();
   if (plat::init(config) != 0) return -1;
-  plat::seedRandom(launch.seeded ? launch.seed : static_cast<uint32_t>(std::time(nullptr)));
+  const uint32_t seed = launch.seeded ? launch.seed : static_cast<uint32_t>(std::time(nullptr));
+  plat::seedRandom(seed);
+  if (launch.onStart) launch.onStart(seed);
   gInput.previousTick = plat::tickCount();
 
   bool debugStart = false;

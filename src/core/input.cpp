@@ -1,5 +1,6 @@
 #include "core/input.h"
 
+#include "core/screenshots.h"
 #include "platform/platform.h"
 
 InputModule gInput;
@@ -13,6 +14,7 @@ void InputModule::reset() {
   state = InputState{};
   okDown = 0;
   cancelDown = 0;
+  frames = 0;
 }
 
 ButtonConfig builtInButtons() { return ButtonConfig{}; }
@@ -63,4 +65,8 @@ void applyButtons(int rawPad) {
 void readInput() {
   if (gFrameHook) gFrameHook();
   applyButtons(plat::padState());
+  // The back buffer still holds the picture the previous frame presented: the one the player saw
+  // when pressing F12.
+  if (plat::takeScreenshotRequest()) saveScreenshotFile(gInput.frames);
+  ++gInput.frames;
 }

@@ -36,6 +36,7 @@ struct InputModule {
   int okDown = 0;
   int cancelDown = 0;
   int32_t previousTick = 0;
+  int32_t frames = 0;  // readInput calls so far: the frame now on screen
 
   // Clears the frame state and the edge latches; keeps the button configuration.
   void reset();
@@ -48,7 +49,8 @@ ButtonConfig builtInButtons();
 
 // Waits until 16 ms have passed since the previous frame; returns the new previous tick.
 int32_t paceFrame();
-// Reads the pad and rebuilds gInput.state. Also counts the frame for the headless runner.
+// Reads the pad and rebuilds gInput.state. Also counts the frame for the headless runner and
+// saves a screenshot when F12 was pressed.
 void readInput();
 // Applies the button chain to raw bits (no platform access); used by readInput and tests.
 void applyButtons(int rawPad);

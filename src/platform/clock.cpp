@@ -138,6 +138,8 @@ void waitElapsed(int32_t since, int ms) {
 
 void seedRandom(uint32_t seed) { clk().rng.seed(seed, 0x48423321u); }
 
+uint64_t randomState() { return clk().rng.state; }
+
 int random(int n) {
   if (n <= 0) return 0;
   const uint32_t range = static_cast<uint32_t>(n) + 1u;

@@ -6,7 +6,9 @@
 // optional "gamecontrollerdb.txt" in the working directory):
 //                      A=0 B=1 X=2 Y=3 LeftShoulder=4 RightShoulder=5 Back=6 Start=7
 //                      LeftStick=8 RightStick=9; d-pad and left stick = directions.
-// Headless runs read the bits the runner scripted for the frame instead.
+// F12 asks for a screenshot; it is no pad button.
+// Headless runs read the bits the runner scripted for the frame instead, and so does a window
+// while it records or replays a game (useScriptedInput).
 #include <SDL.h>
 
 #include "platform/platform.h"
@@ -55,9 +57,12 @@ constexpr int kStickDeadZone = 16000;
 
 struct InputState {
   bool headless = false;
+  bool scripted = false;  // a window reading fed input
   int scriptedBits = 0;
   bool scriptedEscape = false;
   bool scriptedClose = false;
+  bool scriptedScreenshot = false;
+  int screenshotPresses = 0;  // F12 presses not yet taken
   SDL_GameController* pad = nullptr;
 
   void reset() { *this = InputState(); }
@@ -120,24 +125,30 @@ void inputEvent(const SDL_Event& ev) {
 
 bool scriptedClose() { return g_input.scriptedClose; }
 
+bool scriptedMode() { return g_input.headless || g_input.scripted; }
+
+void screenshotKeyPressed() { ++g_input.screenshotPresses; }
+
 }  // namespace detail
 
-void setScriptedInput(int padBits, bool escape, bool close) {
+void setScriptedInput(int padBits, bool escape, bool close, bool screenshot) {
   g_input.scriptedBits = padBits;
   g_input.scriptedEscape = escape;
   g_input.scriptedClose = close;
+  g_input.scriptedScreenshot = screenshot;
 }
 
-int keyDown(int key) {
-  if (g_input.headless) return (key == kKeyEscape && g_input.scriptedEscape) ? 1 : 0;
-  if (key != kKeyEscape) return 0;
+void useScriptedInput(bool on) { g_input.scripted = on; }
+
+namespace {
+
+int liveEscape() {
   SDL_PumpEvents();
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   return keys && keys[SDL_SCANCODE_ESCAPE] ? 1 : 0;
 }
 
-int padState() {
-  if (g_input.headless) return g_input.scriptedBits;
+int livePad() {
   // Pumping here keeps the keys live in modal loops that do not process messages.
   SDL_PumpEvents();
   int bits = 0;
@@ -149,6 +160,43 @@ int padState() {
     if (keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT]) bits &= ~padButton(9);
   }
   return bits | controllerBits();
+}
+
+}  // namespace
+
+DeviceInput readDevices() {
+  DeviceInput in;
+  if (g_input.headless) {
+    in.padBits = g_input.scriptedBits;
+    in.escape = g_input.scriptedEscape;
+    in.close = g_input.scriptedClose || detail::pollWindowEvents();
+    return in;
+  }
+  in.close = detail::pollWindowEvents();
+  in.padBits = livePad();
+  in.escape = liveEscape() != 0;
+  return in;
+}
+
+int keyDown(int key) {
+  if (key != kKeyEscape) return 0;
+  if (detail::scriptedMode()) return g_input.scriptedEscape ? 1 : 0;
+  return liveEscape();
+}
+
+int padState() {
+  if (detail::scriptedMode()) return g_input.scriptedBits;
+  return livePad();
+}
+
+int takeScreenshotRequest() {
+  const bool fed = g_input.scriptedScreenshot;
+  g_input.scriptedScreenshot = false;
+  if (g_input.screenshotPresses > 0) {
+    g_input.screenshotPresses = 0;
+    return 1;
+  }
+  return fed ? 1 : 0;
 }
 
 }  // namespace plat

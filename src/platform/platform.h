@@ -49,6 +49,8 @@ void waitElapsed(int32_t since, int ms);
 void seedRandom(uint32_t seed);
 // An integer from 0 to n inclusive (0 when n <= 0). Our own generator, never rand().
 int random(int n);
+// The generator's internal state: a recorded game checks that a replay draws the same dice.
+uint64_t randomState();
 
 // ---- Input ---------------------------------------------------------------------------
 
@@ -63,9 +65,26 @@ constexpr int kPadUp = 0x8;
 constexpr int padButton(int n) { return 0x10 << n; }
 int padState();
 
-// Headless input source: the runner feeds the bits, Escape and the close request for the
-// current frame.
-void setScriptedInput(int padBits, bool escape, bool close);
+// Headless input source: the runner feeds the bits, Escape, the close request and a
+// screenshot request (F12) for the current frame.
+void setScriptedInput(int padBits, bool escape, bool close, bool screenshot = false);
+// With a window: while on, the game reads the fed input (as headless runs do) instead of the
+// keyboard and controller, so a recorded or replayed frame sees one fixed input throughout.
+// Window events (Alt+Enter, hot-plug, F12) are still handled.
+void useScriptedInput(bool on);
+
+// What the player is doing right now, for a recording: the merged pad bits, Escape and whether
+// the window was closed (handles pending window events first). Headless: the fed input.
+struct DeviceInput {
+  int padBits = 0;
+  bool escape = false;
+  bool close = false;
+};
+DeviceInput readDevices();
+
+// Non-zero once per F12 press (or a fed screenshot request): the game then saves the picture
+// on screen. F12 is no pad button.
+int takeScreenshotRequest();
 
 // ---- Images --------------------------------------------------------------------------
 

@@ -11,6 +11,9 @@ namespace plat::detail {
 
 // window.cpp
 bool headless();
+// Handles pending window events (close, Alt+Enter, F12, hot-plug); true once the window was
+// closed.
+bool pollWindowEvents();
 
 // clock.cpp
 void clockInit(bool headless);
@@ -34,6 +37,8 @@ void inputInit(bool headless);
 void inputShutdown();
 void inputEvent(const SDL_Event& event);
 bool scriptedClose();
+bool scriptedMode();  // headless, or a window reading fed input
+void screenshotKeyPressed();
 
 // files.cpp
 void filesShutdown();

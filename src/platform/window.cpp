@@ -168,10 +168,10 @@ void present() {
   if (g_window.presentHook) g_window.presentHook();
 }
 
-int processMessages() {
-  if (g_window.headless || !g_window.initialised) {
-    return (g_window.closed || detail::scriptedClose()) ? 1 : 0;
-  }
+namespace detail {
+
+bool pollWindowEvents() {
+  if (g_window.headless || !g_window.initialised) return g_window.closed;
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
@@ -183,13 +183,25 @@ int processMessages() {
             !ev.key.repeat) {
           toggleFullScreen();
         }
+        if (ev.key.keysym.sym == SDLK_F12 && !ev.key.repeat) screenshotKeyPressed();
         break;
       default:
         break;
     }
-    detail::inputEvent(ev);
+    inputEvent(ev);
   }
-  return g_window.closed ? 1 : 0;
+  return g_window.closed;
+}
+
+}  // namespace detail
+
+int processMessages() {
+  if (g_window.headless || !g_window.initialised) return (g_window.closed || detail::scriptedClose()) ? 1 : 0;
+  const bool closed = detail::pollWindowEvents();
+  // A recorded or replayed frame closes only when its fed input says so; a real close is read
+  // (and recorded) with the next frame's input.
+  if (detail::scriptedMode()) return detail::scriptedClose() ? 1 : 0;
+  return closed ? 1 : 0;
 }
 
 }  // namespace plat

@@ -97,11 +97,12 @@ class GameFolder {
 };
 
 struct RunOptions {
-  int frames = 1;
+  int frames = 1;                // 0: no --frames (a recording's own length)
   std::string input;             // input script text
   std::vector<int> dumpFrames;   // state dumps to take
   std::vector<int> shotFrames;   // screenshots to take
   uint32_t seed = 1;
+  bool giveSeed = true;  // false: no --seed, so a recording's own seed stands
   std::vector<std::string> extraArgs;
 };
 
@@ -109,6 +110,7 @@ struct RunResult {
   int exitCode = -1;
   std::string errors;  // the runner's stderr
   std::map<int, testjson::Value> dumps;
+  std::map<int, std::string> dumpTexts;  // the same dumps as the runner wrote them
   std::map<int, fs::path> shots;
   const testjson::Value& dump(int frame) const { return dumps.at(frame); }
 };
@@ -119,8 +121,9 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
   fs::path out = game.root() / "out";
   fs::remove_all(out);
   fs::create_directories(out);
-  std::vector<std::string> args = {HB3_RUNNER, "--game-dir", game.root().string(), "--frames",
-                                   std::to_string(o.frames), "--seed", std::to_string(o.seed)};
+  std::vector<std::string> args = {HB3_RUNNER, "--game-dir", game.root().string()};
+  if (o.frames > 0) args.insert(args.end(), {"--frames", std::to_string(o.frames)});
+  if (o.giveSeed) args.insert(args.end(), {"--seed", std::to_string(o.seed)});
   if (!o.input.empty()) {
     writeFile(out / "input.txt", o.input);
     args.insert(args.end(), {"--input", (out / "input.txt").string()});
@@ -153,7 +156,9 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
   r.errors = readFile(errPath);
   for (int f : o.dumpFrames) {
     fs::path p = out / ("dump-" + std::to_string(f) + ".json");
-    if (fs::exists(p)) r.dumps[f] = testjson::parse(readFile(p));
+    if (!fs::exists(p)) continue;
+    r.dumpTexts[f] = readFile(p);
+    r.dumps[f] = testjson::parse(r.dumpTexts[f]);
   }
   for (int f : o.shotFrames) {  // only the screenshots the run wrote
     fs::path p = out / ("shot-" + std::to_string(f) + ".png");

@@ -288,6 +288,17 @@ TEST_F(PlatformTest, ScriptedInputIsWhatTheGameReads) {
   plat::setScriptedInput(0, false, false);
 }
 
+// A fed F12 is one screenshot request, taken once, and no pad button or key.
+TEST_F(PlatformTest, ScreenshotRequestIsTakenOnceAndIsNoButton) {
+  EXPECT_EQ(plat::takeScreenshotRequest(), 0);
+  plat::setScriptedInput(plat::kPadUp, false, false, true);
+  EXPECT_EQ(plat::padState(), plat::kPadUp);
+  EXPECT_EQ(plat::keyDown(plat::kKeyEscape), 0);
+  EXPECT_EQ(plat::takeScreenshotRequest(), 1);
+  EXPECT_EQ(plat::takeScreenshotRequest(), 0);
+  plat::setScriptedInput(0, false, false);
+}
+
 TEST_F(PlatformTest, PresentCallsTheHook) {
   static int calls = 0;
   calls = 0;

@@ -1,8 +1,14 @@
-// The button chain, the decide/cancel edges and the runner's input scripts.
+// The button chain, the decide/cancel edges, the runner's input scripts and recordings, and
+// screenshot names.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
 
 #include "app/runner.h"
 #include "core/input.h"
+#include "core/screenshots.h"
 #include "platform/platform.h"
 
 namespace {
@@ -118,6 +124,85 @@ TEST(RunnerScript, RejectsBadLinesNamingThem) {
     EXPECT_FALSE(parseInputScript(c.text, spans, error)) << c.text;
     EXPECT_EQ(error.rfind(c.line, 0), 0u) << error;
   }
+}
+
+
+// A recording is a script with its header and checkpoints in "#!" comment lines.
+TEST(RunnerScript, ReadsARecordingsSeedSettingsAndCheckpoints) {
+  const std::string text =
+      "# hinataboshi3 recording\n"
+      "#! seed 4294967295\n"
+      "#! settings windowed=0 volume=80 shotChange=2 software=1 buttons=9,8,7,6,5,4,3,2,1\n"
+      "#!/bin/sh and other \"#!\" lines are comments\n"
+      "1-64 right\n"
+      "#! hash 64 0badc0de\n"
+      "70 b0 esc\n"
+      "#! hash 128 FFFFFFFF\n"
+      "#! end 130 00000001\n";
+  InputScript rec;
+  std::string error;
+  ASSERT_TRUE(parseInputScript(text, rec, error)) << error;
+  EXPECT_TRUE(rec.isRecording());
+  EXPECT_EQ(rec.seed, 4294967295u);
+  EXPECT_EQ(rec.settings.windowed, 0);
+  EXPECT_EQ(rec.settings.volume, 80);
+  EXPECT_EQ(rec.settings.shotChangeMethod, 2);
+  EXPECT_EQ(rec.settings.noHardware3D, 1);
+  EXPECT_EQ(rec.settings.buttons.ok, 9);
+  EXPECT_EQ(rec.settings.buttons.status, 1);
+  ASSERT_EQ(rec.hashes.size(), 2u);
+  EXPECT_EQ(rec.hashes[0].frame, 64);
+  EXPECT_EQ(rec.hashes[0].hash, 0x0badc0deu);
+  EXPECT_EQ(rec.hashes[1].hash, 0xffffffffu);
+  EXPECT_EQ(rec.end.frame, 130);
+  EXPECT_EQ(rec.end.hash, 1u);
+  EXPECT_EQ(rec.lastFrame(), 130);
+  ASSERT_EQ(rec.spans.size(), 2u);
+  EXPECT_TRUE(rec.spans[1].escape);
+
+  // A script without a seed line is no recording; its length is the last frame it names.
+  InputScript plain;
+  ASSERT_TRUE(parseInputScript("5 up\n#! hash 64 00000000\n90-99 b1\n", plain, error)) << error;
+  EXPECT_FALSE(plain.isRecording());
+  EXPECT_EQ(plain.lastFrame(), 99);
+}
+
+TEST(RunnerScript, RejectsBadCheckpointLinesNamingThem) {
+  const char* const cases[] = {
+    "#! seed x\n",
+    "#! seed -1\n",
+    "#! seed 4294967296\n",
+    "#! seed 1 2\n",
+    "#! hash 64 12345\n",
+    "#! hash 64 zzzzzzzz\n",
+    "#! hash 64\n",
+    "#! end 64 -1234567\n",
+    "#! settings volume=101\n",
+    "#! settings shotChange=3\n",
+    "#! settings buttons=0,1,2\n",
+    "#! settings buttons=0,1,2,3,4,5,6,7,8,9\n",
+    "#! settings buttons=0,1,2,3,4,5,6,7,10\n",
+    "#! settings colour=3\n",
+    "#! hash 128 00000000\n#! hash 64 00000000\n",
+  };
+  for (const char* text : cases) {
+    InputScript rec;
+    std::string error;
+    EXPECT_FALSE(parseInputScript(text, rec, error)) << text;
+    const std::string line = std::count(text, text + std::strlen(text), '\n') == 2 ? "input line 2: " : "input line 1: ";
+    EXPECT_EQ(error.rfind(line, 0), 0u) << text << " -> " << error;
+  }
+}
+
+TEST(Screenshots, NameHoldsTheDateTimeAndFrame) {
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 2;  // March
+  when.tm_mday = 4;
+  when.tm_hour = 5;
+  when.tm_min = 6;
+  when.tm_sec = 7;
+  EXPECT_EQ(screenshotPath(when, 42), "save/screenshots/20260304-050607-f42.png");
 }
 
 }  // namespace

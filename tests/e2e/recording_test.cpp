@@ -1,0 +1,167 @@
+// Recorded play through the runner: a recorded run replays to the same state, a changed frame
+// or another seed is reported at the first state hash after it, and F12 saves the picture on
+// screen without touching the game's input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+#include "app/recording.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using harness::GameFolder;
+using harness::RunOptions;
+namespace fs = std::filesystem;
+
+// The hero walks right, jumps, shoots, dashes left and swings the sword.
+const char* const kScript = "60-90 right\n100 b0\n130-140 b1\n150-170 left b4\n270 b3\n";
+
+void setUpField(const GameFolder& game) {
+  game.copyContentMap("Practice_1-1");
+  game.writeDebugStart("Practice_1-1", 10, 10);
+}
+
+// Every frame's pad bits, Escape and close of a script, frames 1..frames.
+std::vector<int> perFrame(const std::vector<InputSpan>& spans, int frames) {
+  std::vector<int> v(frames + 1, 0);
+  for (const InputSpan& s : spans)
+    for (int f = s.first; f <= s.last && f <= frames; ++f) v[f] |= s.padBits | (s.escape << 16) | (s.close << 17);
+  return v;
+}
+
+std::string replaceLine(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find("\n" + from + "\n");
+  EXPECT_NE(at, std::string::npos) << "no line " << from << " in\n" << text;
+  if (at != std::string::npos) text.replace(at + 1, from.size(), to);
+  return text;
+}
+
+// Lines of the text that contain the word.
+int lines(const std::string& text, const std::string& word) {
+  std::istringstream in(text);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) n += line.find(word) != std::string::npos;
+  return n;
+}
+
+class Recording : public ::testing::Test {
+ protected:
+  // Records kScript for 300 frames under seed 7 once per test.
+  void SetUp() override {
+    setUpField(game_);
+    RunOptions o;
+    o.frames = 300;
+    o.seed = 7;
+    o.input = kScript;
+    o.dumpFrames = {300};
+    o.extraArgs = {"--record", game_.path("rec.txt").string()};
+    recorded_ = harness::run(game_, o);
+    ASSERT_EQ(recorded_.exitCode, 0) << recorded_.errors;
+    recording_ = harness::readFile(game_.path("rec.txt"));
+  }
+
+  harness::RunResult replay(const std::string& text, std::vector<std::string> extra = {}) {
+    RunOptions o;
+    o.frames = 0;  // the recording's own length
+    o.giveSeed = false;
+    o.input = text;
+    o.dumpFrames = {300};
+    o.extraArgs = std::move(extra);
+    return harness::run(game_, o);
+  }
+
+  GameFolder game_{"recording"};
+  harness::RunResult recorded_;
+  std::string recording_;
+};
+
+TEST_F(Recording, HoldsTheSeedEveryFramesInputAndAHashEverySixtyFourFrames) {
+  InputScript rec;
+  std::string error;
+  ASSERT_TRUE(parseInputScript(recording_, rec, error)) << error;
+  EXPECT_TRUE(rec.hasSeed);
+  EXPECT_EQ(rec.seed, 7u);
+  EXPECT_TRUE(rec.hasSettings);
+  std::vector<int> frames;
+  for (const HashCheck& h : rec.hashes) frames.push_back(h.frame);
+  EXPECT_EQ(frames, (std::vector<int>{64, 128, 192, 256}));
+  EXPECT_EQ(rec.end.frame, 300);
+
+  std::vector<InputSpan> script;
+  ASSERT_TRUE(parseInputScript(kScript, script, error)) << error;
+  EXPECT_EQ(perFrame(rec.spans, 300), perFrame(script, 300)) << recording_;
+  // A reader that knows nothing of recordings takes the same frames from it.
+  std::vector<InputSpan> plain;
+  ASSERT_TRUE(parseInputScript(recording_, plain, error)) << error;
+  EXPECT_EQ(perFrame(plain, 300), perFrame(script, 300));
+}
+
+TEST_F(Recording, ReplaysToTheSameFinalStateWithItsOwnSeed) {
+  auto r = replay(recording_);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_TRUE(r.dumpTexts.count(300)) << "the replay did not run the recording's 300 frames";
+  EXPECT_EQ(r.dumpTexts[300], recorded_.dumpTexts[300]);
+
+  // Another seed gives other dice from the first frame: the first hash already differs.
+  auto other = replay(recording_, {"--seed", "8"});
+  EXPECT_EQ(other.exitCode, 3);
+  EXPECT_NE(other.errors.find("replay desync at frame 64:"), std::string::npos) << other.errors;
+}
+
+// A changed frame shows at the first checkpoint after it, never at one before it.
+TEST_F(Recording, AChangedFrameIsReportedAtTheFirstCheckpointAfterIt) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+    {"65-90 right", "65-90 left", "replay desync at frame 128:"},  // walks the other way
+    {"270 b3", "270-290 right", "replay desync at frame 300:"},     // walks instead of a swing
+  };
+  for (const auto& c : cases) {
+    auto r = replay(replaceLine(recording_, c.from, c.to));
+    EXPECT_EQ(r.exitCode, 3) << c.from;
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.from << ": " << r.errors;
+    EXPECT_EQ(lines(r.errors, "desync"), 1) << r.errors;
+  }
+}
+
+TEST(Screenshots, FTwelveSavesThePictureOnScreenAndLeavesTheInputAlone) {
+  GameFolder game("screenshot-f12");
+  setUpField(game);
+  RunOptions o;
+  o.frames = 120;
+  o.input = std::string(kScript) + "100 f12\n";
+  o.shotFrames = {99};
+  o.dumpFrames = {120};
+  auto r = harness::run(game, o);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  std::vector<fs::path> files;
+  if (fs::exists(game.path("save/screenshots")))
+    for (const auto& e : fs::directory_iterator(game.path("save/screenshots"))) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u);
+  // The date, the time and the frame whose picture it is (the one frame 99 presented).
+  EXPECT_TRUE(std::regex_match(files[0].filename().string(), std::regex(R"(\d{8}-\d{6}-f99\.png)")))
+      << files[0];
+  EXPECT_EQ(harness::readFile(files[0]), harness::readFile(r.shots.at(99)));
+
+  o.input = kScript;
+  o.shotFrames = {};
+  auto without = harness::run(game, o);
+  EXPECT_EQ(without.dumpTexts[120], r.dumpTexts[120]) << "F12 changed what the game did";
+
+  // A folder that cannot be made: one line on stderr and the game goes on.
+  fs::remove_all(game.path("save/screenshots"));
+  game.write("save/screenshots", "not a folder");
+  o.input = std::string(kScript) + "100 f12\n";
+  auto failed = harness::run(game, o);
+  EXPECT_EQ(failed.exitCode, 0);
+  EXPECT_EQ(failed.dumpTexts[120], r.dumpTexts[120]);
+  EXPECT_EQ(lines(failed.errors, ""), lines(r.errors, "") + 1) << failed.errors;
+  EXPECT_EQ(lines(failed.errors, "save/screenshots"), 1) << failed.errors;
+}
+
+}  // namespace
