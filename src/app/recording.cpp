@@ -309,6 +309,43 @@ void beginSession(uint32_t seed) {
                b.cancel, b.jump, b.shot, b.shotChange, b.sword, b.dash, b.downHold, b.status);
 }
 
+namespace {
+
+// The script's input at the session's frame. Frames only move forward, so the spans are taken
+// once each in order of their first frame and only the few still running are looked at: an
+// hour-long recording costs no more per frame than a short script.
+InputSpan scriptInput(SessionState& s) {
+  const std::vector<InputSpan>& spans = s.script.spans;
+  if (!s.walking) {
+    s.spanOrder.resize(spans.size());
+    for (size_t i = 0; i < spans.size(); ++i) s.spanOrder[i] = static_cast<int>(i);
+    std::stable_sort(s.spanOrder.begin(), s.spanOrder.end(),
+                     [&spans](int a, int b) { return spans[a].first < spans[b].first; });
+    s.runningSpans.clear();
+    s.runningSpans.reserve(spans.size());
+    s.nextSpan = 0;
+    s.scriptEnd = s.script.lastFrame();
+    s.walking = true;
+  }
+  while (s.nextSpan < s.spanOrder.size() && spans[s.spanOrder[s.nextSpan]].first <= s.frame)
+    s.runningSpans.push_back(s.spanOrder[s.nextSpan++]);
+  InputSpan now;
+  size_t kept = 0;
+  for (int i : s.runningSpans) {
+    const InputSpan& span = spans[i];
+    if (span.last < s.frame) continue;  // over for good
+    s.runningSpans[kept++] = i;
+    now.padBits |= span.padBits;
+    now.escape = now.escape || span.escape;
+    now.close = now.close || span.close;
+    now.screenshot = now.screenshot || span.screenshot;
+  }
+  s.runningSpans.resize(kept);
+  return now;
+}
+
+}  // namespace
+
 SessionFrame sessionInputFrame() {
   SessionState& s = gSession;
   ++s.frame;
@@ -316,17 +353,11 @@ SessionFrame sessionInputFrame() {
 
   InputSpan now;
   if (s.feedScript) {
-    for (const InputSpan& span : s.script.spans) {
-      if (s.frame < span.first || s.frame > span.last) continue;
-      now.padBits |= span.padBits;
-      now.escape = now.escape || span.escape;
-      now.close = now.close || span.close;
-      now.screenshot = now.screenshot || span.screenshot;
-    }
+    now = scriptInput(s);
     if (s.stopWhenDone) {
       // The player may still close the window; past the recording's end or after a desync the
       // replay closes the game itself.
-      if (plat::readDevices().close || !s.desync.empty() || s.frame > s.script.lastFrame()) now.close = true;
+      if (plat::readDevices().close || !s.desync.empty() || s.frame > s.scriptEnd) now.close = true;
     }
   } else if (s.out) {
     const plat::DeviceInput live = plat::readDevices();

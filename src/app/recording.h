@@ -82,6 +82,11 @@ struct SessionState {
   InputSpan run;              // the recording's open run of equal frames
   std::string runTokens;
   bool finished = false;
+  // Walking the script: its spans by first frame, the next one to start and those running.
+  bool walking = false;
+  std::vector<int> spanOrder, runningSpans;
+  size_t nextSpan = 0;
+  int scriptEnd = 0;
 
   void reset();  // closes a recording left open
 };
