@@ -3,8 +3,9 @@
 // by the plain scalar compositor before it was made fast; any change in rounding, clipping,
 // keying or sampling shows up here as a differing pixel.
 //
-// To look at a failure, the test writes the frame it drew next to the test binary
-// (compositor_busy_frame.actual.png). HB3_WRITE_GOLDEN=path writes the frame to that path
+// The frame is drawn with each set of row loops the processor has (SSE4.1, AVX2). To look at a
+// failure, the test writes the frame it drew to the working directory
+// (compositor_busy_frame.actual.<set>.png). HB3_WRITE_GOLDEN=path writes the frame to that path
 // instead of comparing (only for a deliberate change of the game's pictures).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -236,17 +238,14 @@ bool loadPng(const char* path, std::vector<uint32_t>& px, int& w, int& h) {
   return true;
 }
 
-TEST(CompositorGolden, BusyFrameMatchesTheFixture) {
+// The frame drawn with one set of row loops, compared with the fixture.
+void expectFixture(const char* set) {
   std::vector<uint32_t> frame;
   drawBusyFrame(frame);
-  if (const char* out = std::getenv("HB3_WRITE_GOLDEN")) {
-    ASSERT_TRUE(savePng(frame, out)) << "cannot write " << out;
-    GTEST_SKIP() << "wrote the busy frame to " << out;
-  }
   // Every canvas pixel keeps alpha 255.
   int badAlpha = 0;
   for (uint32_t p : frame) badAlpha += (p >> 24) != 255u;
-  EXPECT_EQ(badAlpha, 0);
+  EXPECT_EQ(badAlpha, 0) << set;
 
   std::vector<uint32_t> golden;
   int w = 0, h = 0;
@@ -262,12 +261,32 @@ TEST(CompositorGolden, BusyFrameMatchesTheFixture) {
     }
   }
   if (differing) {
-    savePng(frame, "compositor_busy_frame.actual.png");
+    const std::string out = std::string("compositor_busy_frame.actual.") + set + ".png";
+    savePng(frame, out);
     const size_t i = static_cast<size_t>(firstY) * kW + firstX;
-    ADD_FAILURE() << differing << " pixels differ from the fixture; first at (" << firstX << ", " << firstY
-                  << "): drawn 0x" << std::hex << frame[i] << ", fixture 0x" << golden[i]
-                  << std::dec << " (frame written to compositor_busy_frame.actual.png)";
+    ADD_FAILURE() << set << ": " << differing << " pixels differ from the fixture; first at (" << firstX << ", "
+                  << firstY << "): drawn 0x" << std::hex << frame[i] << ", fixture 0x" << golden[i] << std::dec
+                  << " (frame written to " << out << ")";
   }
+}
+
+TEST(CompositorGolden, BusyFrameMatchesTheFixture) {
+  if (const char* out = std::getenv("HB3_WRITE_GOLDEN")) {
+    std::vector<uint32_t> frame;
+    drawBusyFrame(frame);
+    ASSERT_TRUE(savePng(frame, out)) << "cannot write " << out;
+    GTEST_SKIP() << "wrote the busy frame to " << out;
+  }
+  const std::string chosen = comp::simdName();
+  // Both sets of row loops, where the processor has them; then back to the one chosen.
+  ASSERT_TRUE(comp::useSimd(comp::Simd::kSse41));
+  expectFixture("sse4.1");
+  if (comp::useSimd(comp::Simd::kAvx2)) {
+    expectFixture("avx2");
+  } else {
+    std::printf("[ SKIPPED  ] no AVX2 on this processor: only the SSE4.1 loops were compared\n");
+  }
+  comp::useSimd(chosen == "AVX2" ? comp::Simd::kAvx2 : comp::Simd::kSse41);
 }
 
 }  // namespace
