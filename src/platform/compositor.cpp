@@ -260,11 +260,19 @@ void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double s
   rows::Run run;
   run.keyed = transparent;
   run.pitch = src.pitch;
-  run.px = mirrored ? src.px + (src.w - 1) : src.px;
+  run.px = src.px;
+  run.lastColumn = src.w - 1;
   run.du = fdu;
   run.dv = fdv;
   const rows::RunFn blend = runFor(mirrored ? rows::kTurnedMirrored : rows::kTurned, op);
   const rows::RunFn blendRow = runFor(rows::kRow, op);
+  // Turned by a whole or half turn at scale 1 (steps of exactly one texel along a picture row),
+  // a run reads a picture row forwards or backwards.
+  constexpr int64_t kTexel = int64_t{1} << 32;
+  const bool alongRows = fdv == 0 && (fdu == kTexel || fdu == -kTexel);
+  const rows::RunFn blendAlongRow = runFor((fdu > 0) != mirrored ? rows::kRow : rows::kRowMirrored, op);
+  rows::Run rowRun;
+  rowRun.keyed = transparent;
 
   // Rows are worked out in batches: first where each row's run of pixels starts and its
   // source position there (floating point, no calls, so the processor overlaps the rows),
@@ -316,6 +324,13 @@ void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double s
       if (n <= 0) continue;
       // A linear run that starts and ends inside a rectangle stays inside it.
       uint32_t* d = c.px + static_cast<size_t>(r.y) * c.w + bx1 + a;
+      if (alongRows) {
+        // Unturned (or half-turned) at scale 1: consecutive texels of one picture row.
+        const uint32_t col = static_cast<uint32_t>(fu >> 32);
+        rowRun.px = src.px + static_cast<size_t>(fv >> 32) * src.pitch + (mirrored ? src.w - 1 - col : col);
+        blendAlongRow(d, n, rowRun, level);
+        continue;
+      }
       if (!hugePicture) {
         run.u = static_cast<int64_t>(fu);
         run.v = static_cast<int64_t>(fv);
@@ -325,13 +340,11 @@ void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double s
       uint32_t temp[kMaxRow];
       for (int i = 0; i < n; ++i) {
         const ptrdiff_t col = static_cast<ptrdiff_t>(fu >> 32), row = static_cast<ptrdiff_t>(fv >> 32);
-        temp[i] = run.px[row * src.pitch + (mirrored ? -col : col)];
+        temp[i] = src.px[row * src.pitch + (mirrored ? src.w - 1 - col : col)];
         fu += static_cast<uint64_t>(fdu);
         fv += static_cast<uint64_t>(fdv);
       }
-      rows::Run rowRun;
       rowRun.px = temp;
-      rowRun.keyed = transparent;
       blendRow(d, n, rowRun, level);
     }
   }

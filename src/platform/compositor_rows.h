@@ -29,7 +29,7 @@ enum Source : int {
   kRowMirrored,     // px[0], px[-1], ...: a row read leftwards
   kColumns,         // px[columns[i]]: a row of a stretched picture
   kTurned,          // a turned picture sampled along a line (see u, v)
-  kTurnedMirrored,  // the same, mirrored: px is the picture's top-right pixel, columns run leftwards
+  kTurnedMirrored,  // the same, mirrored: column u shows the picture's column lastColumn - u
   kColour,          // one colour (its alpha is ignored: the pixel counts as opaque)
   kCoverage,        // colour with alpha coverage[i] (glyph masks)
   kSourceCount
@@ -41,8 +41,9 @@ struct Run {
   const uint8_t* coverage = nullptr;
   uint32_t colour = 0;
   // kTurned: canvas pixel i shows texel (u + i*du, v + i*dv) in 32.32 fixed point (column, row),
-  // every one of them inside the picture; pitch in pixels.
+  // every one of them inside the picture px; pitch in pixels, lastColumn its width - 1.
   int pitch = 0;
+  int lastColumn = 0;
   int64_t u = 0, v = 0, du = 0, dv = 0;
   // Picture sources: false shows kKeyedGreen as opaque green instead of skipping it.
   bool keyed = true;
