@@ -54,13 +54,17 @@ inline int rowOp(const Canvas& c) {
 inline rows::RunFn runFor(rows::Source source, int op) { return rowSet().run[source][op]; }
 
 // llround: halves away from zero; what cannot be represented (NaN, out of range) gives the
-// processor's "integer indefinite", INT64_MIN, as the library does.
+// processor's "integer indefinite", INT64_MIN, as the library does. Without branches: the
+// fraction is as likely below a half as above it.
 inline int64_t roundToInt64(double x) {
-  double t = std::trunc(x);
-  const double f = x - t;  // exact: below 2^52 t keeps x's integer part, above it x is whole
-  if (f >= 0.5) t += 1.0;
-  else if (f <= -0.5) t -= 1.0;
-  return _mm_cvttsd_si64(_mm_set_sd(t));
+  const __m128d v = _mm_set_sd(x);
+  const __m128d whole = _mm_round_sd(v, v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  // Exact: below 2^52 whole keeps x's integer part, above it x is whole.
+  const __m128d fraction = _mm_sub_sd(v, whole);
+  const __m128d one = _mm_set_sd(1.0);
+  const __m128d up = _mm_and_pd(_mm_cmpge_sd(fraction, _mm_set_sd(0.5)), one);
+  const __m128d down = _mm_and_pd(_mm_cmple_sd(fraction, _mm_set_sd(-0.5)), one);
+  return _mm_cvttsd_si64(_mm_sub_sd(_mm_add_sd(whole, up), down));
 }
 
 // Narrows [lo, hi] to the x where 0 <= f0 + x*df < len (widened a little by rounding; the
