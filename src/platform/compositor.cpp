@@ -78,6 +78,103 @@ inline bool solveInside(double f0, double df, double len, double& lo, double& hi
   return true;
 }
 
+// Where a canvas row's run of a turned picture starts: pixels [i1, i2) of the row (from the
+// left of the picture's bounding box) may show the picture; (fu, fv) is the 32.32 source
+// position of pixel i1. Trimmed to the exact pixels afterwards.
+struct RowStart {
+  int y, i1, i2;
+  int64_t fu, fv;
+};
+
+// The floating-point part of a turned draw's rows. Each row is worked out exactly as one
+// formula (the order of every operation fixed, so that each pixel samples the same texel
+// however the rows are computed); starts() does two rows at a time with packed doubles.
+struct TurnRows {
+  static constexpr double kOne = 4294967296.0;  // 32.32 fixed point
+  double dx0 = 0, cy = 0, cs = 0, sn = 0, inv = 0, hw = 0, hh = 0, du = 0, dv = 0;
+  int w = 0, h = 0, span = 0;
+
+  // One row; false when nothing of the picture falls on it.
+  bool single(int y, RowStart& out) const {
+    const double dy = y + 0.5 - cy;
+    const double u0 = (dx0 * cs + dy * sn) * inv + hw;
+    const double v0 = (-dx0 * sn + dy * cs) * inv + hh;
+    double lo = 0.0, hi = static_cast<double>(span);
+    if (!solveInside(u0, du, w, lo, hi) || !solveInside(v0, dv, h, lo, hi)) return false;
+    if (lo > hi) return false;
+    const int i1 = std::max(0, static_cast<int>(std::floor(lo)) - 1);
+    const int i2 = std::min(span, static_cast<int>(std::ceil(hi)) + 1);
+    if (i1 >= i2) return false;
+    const double us = u0 + i1 * du, vs = v0 + i1 * dv;
+    out = {y, i1, i2, roundToInt64(us * kOne), roundToInt64(vs * kOne)};
+    return true;
+  }
+
+  // solveInside for two rows: narrows lo and hi, and clears `inside` where no x qualifies.
+  static void solveTwo(__m128d f0, double df, double len, __m128d& lo, __m128d& hi, __m128d& inside) {
+    const __m128d zero = _mm_setzero_pd(), limit = _mm_set1_pd(len);
+    if (std::fabs(df) < 1e-12) {
+      inside = _mm_and_pd(inside, _mm_and_pd(_mm_cmpge_pd(f0, zero), _mm_cmplt_pd(f0, limit)));
+      return;
+    }
+    const __m128d step = _mm_set1_pd(df);
+    __m128d a = _mm_div_pd(_mm_sub_pd(zero, f0), step), b = _mm_div_pd(_mm_sub_pd(limit, f0), step);
+    // a > b exactly when the step is negative (the rounded subtractions and divisions keep the
+    // order); where they are equal, or not numbers, swapping changes nothing.
+    if (df < 0) std::swap(a, b);
+    // std::max(lo, a) and std::min(hi, b): lo and hi stay when a or b is not a number.
+    lo = _mm_max_pd(a, lo);
+    hi = _mm_min_pd(b, hi);
+  }
+
+  // roundToInt64 of both halves.
+  static void roundTwo(__m128d x, int64_t& first, int64_t& second) {
+    const __m128d whole = _mm_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m128d fraction = _mm_sub_pd(x, whole);
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d up = _mm_and_pd(_mm_cmpge_pd(fraction, _mm_set1_pd(0.5)), one);
+    const __m128d down = _mm_and_pd(_mm_cmple_pd(fraction, _mm_set1_pd(-0.5)), one);
+    const __m128d r = _mm_sub_pd(_mm_add_pd(whole, up), down);
+    first = _mm_cvttsd_si64(r);
+    second = _mm_cvttsd_si64(_mm_unpackhi_pd(r, r));
+  }
+
+  // Rows [from, to) into out; returns how many have pixels.
+  int starts(int from, int to, RowStart* out) const {
+    int count = 0;
+    int y = from;
+    const __m128d half = _mm_set1_pd(0.5), fixedOne = _mm_set1_pd(kOne);
+    const __m128d dx0cs = _mm_set1_pd(dx0 * cs), dx0sn = _mm_set1_pd(-dx0 * sn);
+    for (; y + 1 < to; y += 2) {
+      const __m128d dy = _mm_sub_pd(_mm_add_pd(_mm_cvtepi32_pd(_mm_setr_epi32(y, y + 1, 0, 0)), half), _mm_set1_pd(cy));
+      const __m128d u0 = _mm_add_pd(_mm_mul_pd(_mm_add_pd(dx0cs, _mm_mul_pd(dy, _mm_set1_pd(sn))), _mm_set1_pd(inv)),
+                                    _mm_set1_pd(hw));
+      const __m128d v0 = _mm_add_pd(_mm_mul_pd(_mm_add_pd(dx0sn, _mm_mul_pd(dy, _mm_set1_pd(cs))), _mm_set1_pd(inv)),
+                                    _mm_set1_pd(hh));
+      __m128d lo = _mm_setzero_pd(), hi = _mm_set1_pd(static_cast<double>(span));
+      __m128d inside = _mm_castsi128_pd(_mm_set1_epi32(-1));
+      solveTwo(u0, du, w, lo, hi, inside);
+      solveTwo(v0, dv, h, lo, hi, inside);
+      inside = _mm_and_pd(inside, _mm_cmple_pd(lo, hi));
+      const int rowsIn = _mm_movemask_pd(inside);
+      if (rowsIn == 0) continue;
+      const __m128i i1 = _mm_max_epi32(_mm_sub_epi32(_mm_cvttpd_epi32(_mm_floor_pd(lo)), _mm_set1_epi32(1)), _mm_setzero_si128());
+      const __m128i i2 = _mm_min_epi32(_mm_add_epi32(_mm_cvttpd_epi32(_mm_ceil_pd(hi)), _mm_set1_epi32(1)), _mm_set1_epi32(span));
+      const __m128d start = _mm_cvtepi32_pd(i1);
+      int64_t fu[2], fv[2];
+      roundTwo(_mm_mul_pd(_mm_add_pd(u0, _mm_mul_pd(start, _mm_set1_pd(du))), fixedOne), fu[0], fu[1]);
+      roundTwo(_mm_mul_pd(_mm_add_pd(v0, _mm_mul_pd(start, _mm_set1_pd(dv))), fixedOne), fv[0], fv[1]);
+      const int a[2] = {_mm_cvtsi128_si32(i1), _mm_extract_epi32(i1, 1)};
+      const int b[2] = {_mm_cvtsi128_si32(i2), _mm_extract_epi32(i2, 1)};
+      for (int k = 0; k < 2; ++k) {
+        if ((rowsIn >> k & 1) && a[k] < b[k]) out[count++] = {y + k, a[k], b[k], fu[k], fv[k]};
+      }
+    }
+    if (y < to && single(y, out[count])) ++count;
+    return count;
+  }
+};
+
 // A horizontal run [x1, x2) of one colour on row y, clipped.
 void span(Canvas& c, int y, int x1, int x2, uint32_t colour) {
   if (y < c.clipY1 || y >= c.clipY2) return;
@@ -253,8 +350,7 @@ void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double s
   //   u = ( dx*cos + dy*sin) / scale + w/2,  v = (-dx*sin + dy*cos) / scale + h/2
   // with dx, dy the offsets from (cx, cy). Along a row both move linearly.
   const double du = cs * inv, dv = -sn * inv;
-  constexpr double kOne = 4294967296.0;  // 32.32 fixed point
-  const int64_t fdu = roundToInt64(du * kOne), fdv = roundToInt64(dv * kOne);
+  const int64_t fdu = roundToInt64(du * TurnRows::kOne), fdv = roundToInt64(dv * TurnRows::kOne);
   const uint64_t limU = static_cast<uint64_t>(src.w) << 32, limV = static_cast<uint64_t>(src.h) << 32;
   const int op = rowOp(c);
   if (op < 0) return;
@@ -279,33 +375,26 @@ void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double s
   rowRun.keyed = transparent;
 
   // Rows are worked out in batches: first where each row's run of pixels starts and its
-  // source position there (floating point, no calls, so the processor overlaps the rows),
-  // then each run is trimmed exactly in fixed point and drawn.
-  struct RowStart {
-    int y, i1, i2;
-    int64_t fu, fv;
-  };
+  // source position there (floating point, two rows at a time), then each run is trimmed
+  // exactly in fixed point and drawn.
+  TurnRows turn;
+  turn.dx0 = bx1 + 0.5 - cx;
+  turn.cy = cy;
+  turn.cs = cs;
+  turn.sn = sn;
+  turn.inv = inv;
+  turn.hw = hw;
+  turn.hh = hh;
+  turn.du = du;
+  turn.dv = dv;
+  turn.w = src.w;
+  turn.h = src.h;
+  turn.span = bx2 - bx1;
   constexpr int kBatch = 32;
   RowStart starts[kBatch];
-  const double dx0 = bx1 + 0.5 - cx;
-  const int span = bx2 - bx1;
   const uint32_t level = static_cast<uint32_t>(c.param);
   for (int batchY = y1; batchY < y2; batchY += kBatch) {
-    const int batchEnd = std::min(y2, batchY + kBatch);
-    int count = 0;
-    for (int y = batchY; y < batchEnd; ++y) {
-      const double dy = y + 0.5 - cy;
-      const double u0 = (dx0 * cs + dy * sn) * inv + hw;
-      const double v0 = (-dx0 * sn + dy * cs) * inv + hh;
-      double lo = 0.0, hi = static_cast<double>(span);
-      if (!solveInside(u0, du, src.w, lo, hi) || !solveInside(v0, dv, src.h, lo, hi)) continue;
-      if (lo > hi) continue;
-      const int i1 = std::max(0, static_cast<int>(std::floor(lo)) - 1);
-      const int i2 = std::min(span, static_cast<int>(std::ceil(hi)) + 1);
-      if (i1 >= i2) continue;
-      const double us = u0 + i1 * du, vs = v0 + i1 * dv;
-      starts[count++] = {y, i1, i2, roundToInt64(us * kOne), roundToInt64(vs * kOne)};
-    }
+    const int count = turn.starts(batchY, std::min(y2, batchY + kBatch), starts);
     for (int k = 0; k < count; ++k) {
       const RowStart& r = starts[k];
       uint64_t fu = static_cast<uint64_t>(r.fu), fv = static_cast<uint64_t>(r.fv);
