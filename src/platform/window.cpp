@@ -5,9 +5,10 @@
 //  - through a graphics card: the back buffer goes to one streaming texture per present,
 //    which the card scales and shows;
 //  - through the window's own pixels (the software setting, or when the "accelerated"
-//    renderer turns out to draw in software itself, as with a virtual display): the back
-//    buffer is copied straight into the window's pixel buffer, which the window system
-//    shows without a further copy on our side.
+//    renderer turns out to draw in software itself, as with a virtual display): while the
+//    window is exactly 640 x 480 the compositor draws straight into the window's pixel
+//    buffer, which the window system shows with no copy on our side; a window of another size
+//    gets the back buffer scaled into it.
 // Alt+Enter switches between the window and desktop full screen. Headless runs have no
 // window and no renderer: present only calls the present hook.
 #include <SDL.h>
@@ -83,7 +84,21 @@ void frameLogWrite() {
   g_frameLog.reset();
 }
 
+// A window whose size changes drops its pixel buffer at the next SDL_GetWindowSurface: the
+// screen moves back to the platform's own buffer the moment the change is announced.
+int watchWindowSize(void*, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT &&
+      (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED)) {
+    detail::drawScreenInto(nullptr);
+  }
+  return 1;
+}
+
 void destroyWindow() {
+  if (g_window.drawsPixels) {
+    detail::drawScreenInto(nullptr);
+    SDL_DelEventWatch(watchWindowSize, nullptr);
+  }
   if (g_window.texture) SDL_DestroyTexture(g_window.texture);
   if (g_window.renderer) SDL_DestroyRenderer(g_window.renderer);
   if (g_window.window) SDL_DestroyWindow(g_window.window);
@@ -164,6 +179,7 @@ bool openWindow(const Config& config) {
     return true;
   }
   g_window.drawsPixels = true;
+  SDL_AddEventWatch(watchWindowSize, nullptr);
   if (!SDL_GetWindowSurface(g_window.window)) {
     std::fprintf(stderr, "hinataboshi3: cannot draw into the window: %s\n", SDL_GetError());
     return false;
@@ -171,31 +187,25 @@ bool openWindow(const Config& config) {
   return true;
 }
 
-// Copies the back buffer into the window's pixels: row by row when the window is exactly the
-// picture's size in the same pixel layout (the usual case), else scaled by the largest whole
-// multiple that fits (at least 1), centred on black.
+// Shows the screen through the window's pixels. A window exactly the picture's size in the
+// same pixel layout (the usual case) is drawn into directly, so presenting copies nothing;
+// any other gets the back buffer scaled by the largest whole multiple that fits (at least 1),
+// centred on black.
 void presentPixels() {
   SDL_Surface* out = SDL_GetWindowSurface(g_window.window);
   if (!out) return;
   const uint32_t format = out->format->format;
   const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-  if (sameLayout && out->w == kScreenW && out->h == kScreenH) {
-    const uint32_t* src = backBuffer();
-    auto* dst = static_cast<uint8_t*>(out->pixels);
-    if (out->pitch == kScreenW * 4) {
-      SDL_memcpy(dst, src, sizeof(uint32_t) * kScreenW * kScreenH);
-    } else {
-      for (int y = 0; y < kScreenH; ++y) {
-        SDL_memcpy(dst + static_cast<size_t>(y) * out->pitch, src + static_cast<size_t>(y) * kScreenW, kScreenW * 4);
-      }
-    }
+  if (sameLayout && out->w == kScreenW && out->h == kScreenH && out->pitch == kScreenW * 4) {
+    detail::drawScreenInto(static_cast<uint32_t*>(out->pixels));
   } else {
+    detail::drawScreenInto(nullptr);
     // The back buffer as a picture in the window's layout where they agree (its alpha is
     // then ignored and SDL scales without converting), else as plain 32-bit RGB.
     const uint32_t want = sameLayout ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_RGB888);
     if (!g_window.frame || g_window.frame->format->format != want) {
       if (g_window.frame) SDL_FreeSurface(g_window.frame);
-      g_window.frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(backBuffer()), kScreenW, kScreenH, 32,
+      g_window.frame = SDL_CreateRGBSurfaceWithFormatFrom(detail::ownScreenBuffer(), kScreenW, kScreenH, 32,
                                                           kScreenW * 4, want);
       if (!g_window.frame) return;
       SDL_SetSurfaceBlendMode(g_window.frame, SDL_BLENDMODE_NONE);
