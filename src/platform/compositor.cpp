@@ -20,6 +20,10 @@ constexpr int kMaxRow = 4096;
 
 inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// Functions using SSE4.1 say so, for tools that compile the platform sources with their own
+// flags (the game builds the compositor for x86-64-v2, which has SSE4.1).
+#define HB3_SSE41 __attribute__((target("sse4.1")))
+
 // ---- The row loops in use ------------------------------------------------------------------
 
 bool processorHasAvx2() {
@@ -56,7 +60,7 @@ inline rows::RunFn runFor(rows::Source source, int op) { return rowSet().run[sou
 // llround: halves away from zero; what cannot be represented (NaN, out of range) gives the
 // processor's "integer indefinite", INT64_MIN, as the library does. Without branches: the
 // fraction is as likely below a half as above it.
-inline int64_t roundToInt64(double x) {
+HB3_SSE41 inline int64_t roundToInt64(double x) {
   const __m128d v = _mm_set_sd(x);
   const __m128d whole = _mm_round_sd(v, v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
   // Exact: below 2^52 whole keeps x's integer part, above it x is whole.
@@ -95,7 +99,7 @@ struct TurnRows {
   int w = 0, h = 0, span = 0;
 
   // One row; false when nothing of the picture falls on it.
-  bool single(int y, RowStart& out) const {
+  HB3_SSE41 bool single(int y, RowStart& out) const {
     const double dy = y + 0.5 - cy;
     const double u0 = (dx0 * cs + dy * sn) * inv + hw;
     const double v0 = (-dx0 * sn + dy * cs) * inv + hh;
@@ -128,7 +132,7 @@ struct TurnRows {
   }
 
   // roundToInt64 of both halves.
-  static void roundTwo(__m128d x, int64_t& first, int64_t& second) {
+  HB3_SSE41 static void roundTwo(__m128d x, int64_t& first, int64_t& second) {
     const __m128d whole = _mm_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
     const __m128d fraction = _mm_sub_pd(x, whole);
     const __m128d one = _mm_set1_pd(1.0);
@@ -140,7 +144,7 @@ struct TurnRows {
   }
 
   // Rows [from, to) into out; returns how many have pixels.
-  int starts(int from, int to, RowStart* out) const {
+  HB3_SSE41 int starts(int from, int to, RowStart* out) const {
     int count = 0;
     int y = from;
     const __m128d half = _mm_set1_pd(0.5), fixedOne = _mm_set1_pd(kOne);
@@ -330,8 +334,8 @@ void drawStretched(Canvas& c, const ImageView& src, int x1, int y1, int x2, int 
   }
 }
 
-void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double scale, double angle,
-                 bool transparent, bool mirrored) {
+HB3_SSE41 void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double scale, double angle,
+                           bool transparent, bool mirrored) {
   if (!src.px || src.w <= 0 || src.h <= 0 || !(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(angle))
     return;
   const double cs = std::cos(angle), sn = std::sin(angle);
