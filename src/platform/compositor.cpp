@@ -37,11 +37,18 @@ const rows::RowSet* pickRows() {
   return processorHasAvx2() ? &rows::kAvx2Rows : &rows::kSse41Rows;
 }
 
-const rows::RowSet* g_rows = nullptr;  // chosen at the first draw
+// The compositor's only state: the set of row loops, chosen at the first draw.
+struct CompositorState {
+  const rows::RowSet* rows = nullptr;
+
+  void reset() { rows = nullptr; }
+};
+
+CompositorState g_compositor;
 
 inline const rows::RowSet& rowSet() {
-  if (!g_rows) g_rows = pickRows();
-  return *g_rows;
+  if (!g_compositor.rows) g_compositor.rows = pickRows();
+  return *g_compositor.rows;
 }
 
 // The row blend for the canvas mode and level, or -1 when the draw would change nothing
@@ -204,9 +211,9 @@ inline void plot(Canvas& c, int x, int y, uint32_t colour) { span(c, y, x, x + 1
 bool useSimd(Simd set) {
   if (set == Simd::kAvx2) {
     if (!processorHasAvx2()) return false;
-    g_rows = &rows::kAvx2Rows;
+    g_compositor.rows = &rows::kAvx2Rows;
   } else {
-    g_rows = &rows::kSse41Rows;
+    g_compositor.rows = &rows::kSse41Rows;
   }
   return true;
 }
@@ -311,6 +318,8 @@ void drawStretched(Canvas& c, const ImageView& src, int x1, int y1, int x2, int 
   const int cx1 = std::max(x1, c.clipX1), cx2 = std::min(x2, c.clipX2);
   const int cy1 = std::max(y1, c.clipY1), cy2 = std::min(y2, c.clipY2);
   if (cx1 >= cx2 || cy1 >= cy2) return;
+  const int op = rowOp(c);
+  if (op < 0) return;
   const int n = cx2 - cx1;
   // Each canvas pixel centre maps to source column floor((i + 0.5) * srcW / dstW).
   int columns[kMaxRow];
@@ -319,8 +328,6 @@ void drawStretched(Canvas& c, const ImageView& src, int x1, int y1, int x2, int 
     int sx = static_cast<int>(((2 * k + 1) * src.w) / (2 * static_cast<int64_t>(dw)));
     columns[i] = flipX ? src.w - 1 - sx : sx;
   }
-  const int op = rowOp(c);
-  if (op < 0) return;
   rows::Run run;
   run.keyed = transparent;
   run.columns = columns;
