@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The compositor against the old one (bench/reference), side by side in one run: the field
-# frame (bench_field_frame and bench_field_frame_reference, taking turns) and every case of
+# frames (bench_field_frame and bench_field_frame_reference, taking turns) and every case of
 # bench_compositor (both compositors in one program, interleaved at random). Prints the
 # smallest and the median processor time per frame of each, the speed-up, and the load
 # average before and after (the machine may be shared: the smallest figure is the steadiest).
@@ -26,10 +26,10 @@ cpu_ms() {  # benchmark JSON-less console line -> name, CPU time in ms
   awk '$1 ~ /^BM_/ && ($5 == "us" || $5 == "ms") { t = $4; if ($5 == "us") t /= 1000; print $1, t }'
 }
 for _ in $(seq "$rounds"); do
-  "$build/bench/bench_field_frame" --benchmark_filter='FullPools$' --benchmark_min_time=0.3 2>/dev/null \
+  "$build/bench/bench_field_frame" --benchmark_filter='FieldFrame' --benchmark_min_time=0.3 2>/dev/null \
     | cpu_ms >>"$results"
-  "$build/bench/bench_field_frame_reference" --benchmark_filter='FullPools$' --benchmark_min_time=0.3 2>/dev/null \
-    | cpu_ms | sed 's/^BM_FieldFrameFullPools/BM_FieldFrameFullPoolsOld/' >>"$results"
+  "$build/bench/bench_field_frame_reference" --benchmark_filter='FieldFrame' --benchmark_min_time=0.3 2>/dev/null \
+    | cpu_ms | sed 's/^\(BM_[A-Za-z0-9]*\)/\1Old/' >>"$results"
   "$build/bench/bench_compositor" --benchmark_min_time=0.1 --benchmark_enable_random_interleaving=true 2>/dev/null \
     | cpu_ms >>"$results"
 done

@@ -346,6 +346,17 @@ HB3_SSE41 void drawRotated(Canvas& c, const ImageView& src, double cx, double cy
   if (!src.px || src.w <= 0 || src.h <= 0 || !(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(angle))
     return;
   const double cs = std::cos(angle), sn = std::sin(angle);
+  // Unturned at scale 1 about a centre on a whole or half pixel (every centre the game gives):
+  // canvas pixel x samples column x + 0.5 - cx + w/2 exactly, so the picture lands whole at a
+  // whole-pixel offset, as a plain draw puts it.
+  auto onHalfPixel = [](double v) { return std::fabs(v) < 1e9 && v * 2 == std::floor(v * 2); };
+  if (scale == 1.0 && cs == 1.0 && sn == 0.0 && onHalfPixel(cx) && onHalfPixel(cy)) {
+    auto floorHalf = [](int64_t twice) { return twice >= 0 ? twice / 2 : -((1 - twice) / 2); };
+    const int64_t left = -floorHalf(1 - static_cast<int64_t>(cx * 2) + src.w);
+    const int64_t top = -floorHalf(1 - static_cast<int64_t>(cy * 2) + src.h);
+    drawPart(c, src, static_cast<int>(left), static_cast<int>(top), 0, 0, src.w, src.h, transparent, mirrored);
+    return;
+  }
   const double inv = 1.0 / scale;
   const double hw = src.w * 0.5, hh = src.h * 0.5;
   // Rows the turned picture can touch.
