@@ -26,9 +26,9 @@ cpu_ms() {  # benchmark JSON-less console line -> name, CPU time in ms
   awk '$1 ~ /^BM_/ && ($5 == "us" || $5 == "ms") { t = $4; if ($5 == "us") t /= 1000; print $1, t }'
 }
 for _ in $(seq "$rounds"); do
-  "$build/bench/bench_field_frame" --benchmark_filter='FieldFrame' --benchmark_min_time=0.3 2>/dev/null \
+  "$build/bench/bench_field_frame" --benchmark_filter='FieldFrame|EnemyUpdate' --benchmark_min_time=0.3 2>/dev/null \
     | cpu_ms >>"$results"
-  "$build/bench/bench_field_frame_reference" --benchmark_filter='FieldFrame' --benchmark_min_time=0.3 2>/dev/null \
+  "$build/bench/bench_field_frame_reference" --benchmark_filter='FieldFrame|EnemyUpdate' --benchmark_min_time=0.3 2>/dev/null \
     | cpu_ms | sed 's/^\(BM_[A-Za-z0-9]*\)/\1Old/' >>"$results"
   "$build/bench/bench_compositor" --benchmark_min_time=0.1 --benchmark_enable_random_interleaving=true 2>/dev/null \
     | cpu_ms >>"$results"

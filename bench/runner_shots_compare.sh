@@ -6,8 +6,9 @@
 #   bench/runner_shots_compare.sh OLD_RUNNER NEW_RUNNER [GAME_DIR]
 #
 # GAME_DIR (default build/game) provides the asset folders. The scenes: the title screen with
-# a menu move, and four debug.ini starts (tutorial, home) walking, jumping, dashing, firing
-# every shot kind, changing shots and swinging the sword.
+# a menu move, and six debug.ini starts (tutorial, home, field) walking, jumping, dashing, firing
+# every shot kind, changing shots and swinging the sword, two of them in a field among its
+# creatures (walking, shooting, hit and defeated).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -52,6 +53,8 @@ for side in old new; do
   run "$runner" "$out" tutorial2 540 "$moves" "$(debug_start Practice_2-1 8 10)"
   run "$runner" "$out" tutorial3 540 "$moves" "$(debug_start Practice_2-2 10 15)"
   run "$runner" "$out" home 540 "$moves" "$(debug_start Home_1-1 35 40)"
+  run "$runner" "$out" field1 540 "$moves" "$(debug_start Main_1-1 26 36)"
+  run "$runner" "$out" field2 540 "$moves" "$(debug_start Main_1-1 40 36)"
 done
 
 total=$(find "$scratch/old" -name '*.png' | wc -l)
