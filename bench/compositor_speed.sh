@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The compositor against the old one (bench/reference), side by side in one run: the field
-# frames (bench_field_frame and bench_field_frame_reference, taking turns) and every case of
-# bench_compositor (both compositors in one program, interleaved at random). Prints the
-# smallest and the median processor time per frame of each, the speed-up, and the load
-# average before and after (the machine may be shared: the smallest figure is the steadiest).
+# frames and the enemy pass (bench_field_frame and bench_field_frame_reference, taking turns)
+# and every case of bench_compositor (both compositors in one program, interleaved at random).
+# Prints the smallest and the median processor time per frame of each, the speed-up, and the
+# load average before and after (the machine may be shared: the smallest figure is the steadiest).
 #
 #   bench/compositor_speed.sh [BUILD_DIR] [ROUNDS]
 #
