@@ -1,13 +1,12 @@
 // Millisecond clock, waits and the game's random numbers.
 //
-// The clock counts milliseconds from start-up on the high-resolution counter, so a wait can
-// sleep until just before the exact moment the wanted millisecond begins and spin only for
-// the last fraction of a millisecond: frames stay 16 ms apart without burning a core.
+// The clock counts milliseconds from start-up on the system's monotonic clock, and a wait
+// sleeps until the very moment the wanted millisecond begins (an absolute deadline on that
+// same clock), so frames stay 16 ms apart without spinning: the process wakes once a frame.
 // Headless runs use a virtual clock that starts at 0 and moves only when the game waits.
-#include <SDL.h>
-
-#include <chrono>
-#include <thread>
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
@@ -16,9 +15,13 @@ namespace plat {
 
 namespace {
 
-// How long before the target moment a wait stops sleeping and starts spinning. Sleeps on
-// Linux overshoot by some 50-100 microseconds.
-constexpr double kSpinSeconds = 0.0003;
+constexpr int64_t kNanosPerMs = 1000000;
+
+int64_t monotonicNanos() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // PCG32 (O'Neill): small, fast and good enough for a game's dice.
 struct Pcg32 {
@@ -44,16 +47,13 @@ struct Pcg32 {
 struct ClockState {
   bool headless = false;
   int32_t virtualTicks = 0;
-  uint64_t start = 0;  // performance counter at start-up
-  uint64_t frequency = 1000;
+  int64_t start = 0;  // monotonic clock at start-up, in nanoseconds
   Pcg32 rng;
 
   void reset() {
     headless = false;
     virtualTicks = 0;
-    start = SDL_GetPerformanceCounter();
-    frequency = SDL_GetPerformanceFrequency();
-    if (frequency == 0) frequency = 1000;
+    start = monotonicNanos();
     rng.seed(1, 0x48423321u);
   }
 };
@@ -69,15 +69,14 @@ ClockState& clk() {
   return g_clock;
 }
 
-// Counter value at which tickCount() reaches `tick`.
-uint64_t counterAt(int32_t tick) {
-  const ClockState& c = clk();
-  if (tick <= 0) return c.start;
-  return c.start + (static_cast<uint64_t>(tick) * c.frequency + 999) / 1000;
-}
-
-void sleepSeconds(double s) {
-  if (s > 0) std::this_thread::sleep_for(std::chrono::duration<double>(s));
+// Sleeps until the monotonic clock reads `deadline` (nanoseconds); a signal does not cut the
+// wait short.
+void sleepUntil(int64_t deadline) {
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(deadline / 1000000000);
+  t.tv_nsec = static_cast<long>(deadline % 1000000000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
 }
 
 }  // namespace
@@ -85,7 +84,7 @@ void sleepSeconds(double s) {
 namespace detail {
 
 void clockInit(bool headless) {
-  const uint32_t seedNow = static_cast<uint32_t>(SDL_GetPerformanceCounter());
+  const uint32_t seedNow = static_cast<uint32_t>(monotonicNanos());
   clk().reset();
   g_clock.headless = headless;
   // A real game gets new dice every run; headless runs repeat themselves.
@@ -101,8 +100,7 @@ void advanceVirtualClock(int ms) {
 int32_t tickCount() {
   ClockState& c = clk();
   if (c.headless) return c.virtualTicks;
-  const uint64_t now = SDL_GetPerformanceCounter();
-  return static_cast<int32_t>(((now - c.start) * 1000u) / c.frequency);
+  return static_cast<int32_t>((monotonicNanos() - c.start) / kNanosPerMs);
 }
 
 void waitMs(int ms) {
@@ -121,19 +119,11 @@ void waitElapsed(int32_t since, int ms) {
     if (c.virtualTicks < target) c.virtualTicks = target;
     return;
   }
-  const int32_t target = since + ms;
   if (tickCount() - since >= ms) return;
-  const uint64_t due = counterAt(target);
-  const double freq = static_cast<double>(c.frequency);
-  for (;;) {
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= due) break;
-    const double left = static_cast<double>(due - now) / freq;
-    if (left > kSpinSeconds) sleepSeconds(left - kSpinSeconds);
-  }
-  // The counter has passed the moment; make sure the millisecond tick agrees.
-  while (tickCount() - since < ms) {
-  }
+  // The moment tickCount() reaches since + ms; sleeping to it on the same clock lands in that
+  // millisecond (or, late, a later one), never before it.
+  const int64_t target = static_cast<int64_t>(since) + ms;
+  sleepUntil(c.start + (target > 0 ? target : 0) * kNanosPerMs);
 }
 
 void seedRandom(uint32_t seed) { clk().rng.seed(seed, 0x48423321u); }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
-#if defined(__SSSE3__)
 #include <immintrin.h>
-#endif
+
+#include "platform/compositor_rows.h"
 
 namespace comp {
 
@@ -19,126 +20,171 @@ constexpr int kMaxRow = 4096;
 
 inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// One destination pixel blended with one source colour at effective alpha a (0..255).
-template <int M>
-inline uint32_t blendOne(uint32_t d, uint32_t s, uint32_t a) {
-  const uint32_t sr = (s >> 16) & 255u, sg = (s >> 8) & 255u, sb = s & 255u;
-  const uint32_t dr = (d >> 16) & 255u, dg = (d >> 8) & 255u, db = d & 255u;
-  uint32_t r, g, b;
-  if constexpr (M == kNone || M == kAlpha) {
-    const uint32_t na = 255u - a;
-    r = div255(sr * a + dr * na);
-    g = div255(sg * a + dg * na);
-    b = div255(sb * a + db * na);
-  } else if constexpr (M == kAdd) {
-    r = std::min(255u, dr + div255(sr * a));
-    g = std::min(255u, dg + div255(sg * a));
-    b = std::min(255u, db + div255(sb * a));
-  } else {
-    r = dr - std::min(dr, div255(sr * a));
-    g = dg - std::min(dg, div255(sg * a));
-    b = db - std::min(db, div255(sb * a));
+// Functions using SSE4.1 say so, for tools that compile the platform sources with their own
+// flags (the game builds the compositor for x86-64-v2, which has SSE4.1).
+#define HB3_SSE41 __attribute__((target("sse4.1")))
+
+// ---- The row loops in use ------------------------------------------------------------------
+
+bool processorHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+const rows::RowSet* pickRows() {
+  const char* wanted = std::getenv("HB3_SIMD");
+  if (wanted && std::strcmp(wanted, "sse4.1") == 0) return &rows::kSse41Rows;
+  return processorHasAvx2() ? &rows::kAvx2Rows : &rows::kSse41Rows;
+}
+
+// The compositor's only state: the set of row loops, chosen at the first draw.
+struct CompositorState {
+  const rows::RowSet* rows = nullptr;
+
+  void reset() { rows = nullptr; }
+};
+
+CompositorState g_compositor;
+
+inline const rows::RowSet& rowSet() {
+  if (!g_compositor.rows) g_compositor.rows = pickRows();
+  return *g_compositor.rows;
+}
+
+// The row blend for the canvas mode and level, or -1 when the draw would change nothing
+// (every blend at level 0 leaves the canvas as it is).
+inline int rowOp(const Canvas& c) {
+  switch (c.mode) {
+    case kAlpha: return c.param == 0 ? -1 : (c.param == 255 ? rows::kCopy : rows::kAlpha);
+    case kAdd: return c.param == 0 ? -1 : (c.param == 255 ? rows::kAddFull : rows::kAdd);
+    case kSub: return c.param == 0 ? -1 : (c.param == 255 ? rows::kSubFull : rows::kSub);
+    default: return rows::kCopy;
   }
-  return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
-#if defined(__SSSE3__)
-// Four pixels at once: channels widened to 16 bits, where every product and the rounded
-// division by 255 fit (255 * 255 + 255 < 65536).
-inline __m128i div255x16(__m128i x) {
-  const __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+inline rows::RunFn runFor(rows::Source source, int op) { return rowSet().run[source][op]; }
+
+// llround: halves away from zero; what cannot be represented (NaN, out of range) gives the
+// processor's "integer indefinite", INT64_MIN, as the library does. Without branches: the
+// fraction is as likely below a half as above it.
+HB3_SSE41 inline int64_t roundToInt64(double x) {
+  const __m128d v = _mm_set_sd(x);
+  const __m128d whole = _mm_round_sd(v, v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  // Exact: below 2^52 whole keeps x's integer part, above it x is whole.
+  const __m128d fraction = _mm_sub_sd(v, whole);
+  const __m128d one = _mm_set_sd(1.0);
+  const __m128d up = _mm_and_pd(_mm_cmpge_sd(fraction, _mm_set_sd(0.5)), one);
+  const __m128d down = _mm_and_pd(_mm_cmple_sd(fraction, _mm_set_sd(-0.5)), one);
+  return _mm_cvttsd_si64(_mm_sub_sd(_mm_add_sd(whole, up), down));
 }
 
-template <int M>
-inline __m128i blendHalf(__m128i s, __m128i d, __m128i a) {
-  if constexpr (M == kNone || M == kAlpha) {
-    const __m128i na = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    return div255x16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, na)));
-  } else if constexpr (M == kAdd) {
-    return _mm_add_epi16(d, div255x16(_mm_mullo_epi16(s, a)));  // saturated by the pack
-  } else {
-    return _mm_subs_epu16(d, div255x16(_mm_mullo_epi16(s, a)));
+// Narrows [lo, hi] to the x where 0 <= f0 + x*df < len (widened a little by rounding; the
+// pixels are then checked exactly). False when no x qualifies.
+inline bool solveInside(double f0, double df, double len, double& lo, double& hi) {
+  if (std::fabs(df) < 1e-12) return f0 >= 0.0 && f0 < len;
+  double a = (0.0 - f0) / df, b = (len - f0) / df;
+  if (a > b) std::swap(a, b);
+  lo = std::max(lo, a);
+  hi = std::min(hi, b);
+  return true;
+}
+
+// Where a canvas row's run of a turned picture starts: pixels [i1, i2) of the row (from the
+// left of the picture's bounding box) may show the picture; (fu, fv) is the 32.32 source
+// position of pixel i1. Trimmed to the exact pixels afterwards.
+struct RowStart {
+  int y, i1, i2;
+  int64_t fu, fv;
+};
+
+// The floating-point part of a turned draw's rows. Each row is worked out exactly as one
+// formula (the order of every operation fixed, so that each pixel samples the same texel
+// however the rows are computed); starts() does two rows at a time with packed doubles.
+struct TurnRows {
+  static constexpr double kOne = 4294967296.0;  // 32.32 fixed point
+  double dx0 = 0, cy = 0, cs = 0, sn = 0, inv = 0, hw = 0, hh = 0, du = 0, dv = 0;
+  int w = 0, h = 0, span = 0;
+
+  // One row; false when nothing of the picture falls on it.
+  HB3_SSE41 bool single(int y, RowStart& out) const {
+    const double dy = y + 0.5 - cy;
+    const double u0 = (dx0 * cs + dy * sn) * inv + hw;
+    const double v0 = (-dx0 * sn + dy * cs) * inv + hh;
+    double lo = 0.0, hi = static_cast<double>(span);
+    if (!solveInside(u0, du, w, lo, hi) || !solveInside(v0, dv, h, lo, hi)) return false;
+    if (lo > hi) return false;
+    const int i1 = std::max(0, static_cast<int>(std::floor(lo)) - 1);
+    const int i2 = std::min(span, static_cast<int>(std::ceil(hi)) + 1);
+    if (i1 >= i2) return false;
+    const double us = u0 + i1 * du, vs = v0 + i1 * dv;
+    out = {y, i1, i2, roundToInt64(us * kOne), roundToInt64(vs * kOne)};
+    return true;
   }
-}
 
-template <int M, bool Transparent>
-inline __m128i blend4(__m128i s, __m128i d, __m128i p) {
-  __m128i a = _mm_srli_epi32(s, 24);
-  if constexpr (!Transparent) {
-    const __m128i keyed = _mm_cmpeq_epi32(s, _mm_set1_epi32(static_cast<int>(kKeyedGreen)));
-    a = _mm_or_si128(a, _mm_and_si128(keyed, _mm_set1_epi32(255)));
-  }
-  if constexpr (M != kNone) a = div255x16(_mm_mullo_epi16(a, p));
-  const __m128i z = _mm_setzero_si128();
-  const __m128i aLo = _mm_shuffle_epi8(a, _mm_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1));
-  const __m128i aHi = _mm_shuffle_epi8(a, _mm_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1));
-  const __m128i lo = blendHalf<M>(_mm_unpacklo_epi8(s, z), _mm_unpacklo_epi8(d, z), aLo);
-  const __m128i hi = blendHalf<M>(_mm_unpackhi_epi8(s, z), _mm_unpackhi_epi8(d, z), aHi);
-  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-}
-#endif
-
-// Blends a row of image pixels onto the canvas.
-template <int M, bool Transparent>
-void blendRowT(uint32_t* __restrict dst, const uint32_t* __restrict src, int n, uint32_t p) {
-  int i = 0;
-#if defined(__SSSE3__)
-  const __m128i pv = _mm_set1_epi32(static_cast<int>(p));
-  for (; i + 4 <= n; i += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    // Runs of fully transparent pixels (sprite borders) cost only the test.
-    if constexpr (Transparent) {
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xFFFF) continue;
+  // solveInside for two rows: narrows lo and hi, and clears `inside` where no x qualifies.
+  static void solveTwo(__m128d f0, double df, double len, __m128d& lo, __m128d& hi, __m128d& inside) {
+    const __m128d zero = _mm_setzero_pd(), limit = _mm_set1_pd(len);
+    if (std::fabs(df) < 1e-12) {
+      inside = _mm_and_pd(inside, _mm_and_pd(_mm_cmpge_pd(f0, zero), _mm_cmplt_pd(f0, limit)));
+      return;
     }
-    // Plain draws of fully opaque pixels are a copy.
-    if constexpr (M == kNone) {
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255))) == 0xFFFF) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
-        continue;
+    const __m128d step = _mm_set1_pd(df);
+    __m128d a = _mm_div_pd(_mm_sub_pd(zero, f0), step), b = _mm_div_pd(_mm_sub_pd(limit, f0), step);
+    // a > b exactly when the step is negative (the rounded subtractions and divisions keep the
+    // order); where they are equal, or not numbers, swapping changes nothing.
+    if (df < 0) std::swap(a, b);
+    // std::max(lo, a) and std::min(hi, b): lo and hi stay when a or b is not a number.
+    lo = _mm_max_pd(a, lo);
+    hi = _mm_min_pd(b, hi);
+  }
+
+  // roundToInt64 of both halves.
+  HB3_SSE41 static void roundTwo(__m128d x, int64_t& first, int64_t& second) {
+    const __m128d whole = _mm_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m128d fraction = _mm_sub_pd(x, whole);
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d up = _mm_and_pd(_mm_cmpge_pd(fraction, _mm_set1_pd(0.5)), one);
+    const __m128d down = _mm_and_pd(_mm_cmple_pd(fraction, _mm_set1_pd(-0.5)), one);
+    const __m128d r = _mm_sub_pd(_mm_add_pd(whole, up), down);
+    first = _mm_cvttsd_si64(r);
+    second = _mm_cvttsd_si64(_mm_unpackhi_pd(r, r));
+  }
+
+  // Rows [from, to) into out; returns how many have pixels.
+  HB3_SSE41 int starts(int from, int to, RowStart* out) const {
+    int count = 0;
+    int y = from;
+    const __m128d half = _mm_set1_pd(0.5), fixedOne = _mm_set1_pd(kOne);
+    const __m128d dx0cs = _mm_set1_pd(dx0 * cs), dx0sn = _mm_set1_pd(-dx0 * sn);
+    for (; y + 1 < to; y += 2) {
+      const __m128d dy = _mm_sub_pd(_mm_add_pd(_mm_cvtepi32_pd(_mm_setr_epi32(y, y + 1, 0, 0)), half), _mm_set1_pd(cy));
+      const __m128d u0 = _mm_add_pd(_mm_mul_pd(_mm_add_pd(dx0cs, _mm_mul_pd(dy, _mm_set1_pd(sn))), _mm_set1_pd(inv)),
+                                    _mm_set1_pd(hw));
+      const __m128d v0 = _mm_add_pd(_mm_mul_pd(_mm_add_pd(dx0sn, _mm_mul_pd(dy, _mm_set1_pd(cs))), _mm_set1_pd(inv)),
+                                    _mm_set1_pd(hh));
+      __m128d lo = _mm_setzero_pd(), hi = _mm_set1_pd(static_cast<double>(span));
+      __m128d inside = _mm_castsi128_pd(_mm_set1_epi32(-1));
+      solveTwo(u0, du, w, lo, hi, inside);
+      solveTwo(v0, dv, h, lo, hi, inside);
+      inside = _mm_and_pd(inside, _mm_cmple_pd(lo, hi));
+      const int rowsIn = _mm_movemask_pd(inside);
+      if (rowsIn == 0) continue;
+      const __m128i i1 = _mm_max_epi32(_mm_sub_epi32(_mm_cvttpd_epi32(_mm_floor_pd(lo)), _mm_set1_epi32(1)), _mm_setzero_si128());
+      const __m128i i2 = _mm_min_epi32(_mm_add_epi32(_mm_cvttpd_epi32(_mm_ceil_pd(hi)), _mm_set1_epi32(1)), _mm_set1_epi32(span));
+      const __m128d start = _mm_cvtepi32_pd(i1);
+      int64_t fu[2], fv[2];
+      roundTwo(_mm_mul_pd(_mm_add_pd(u0, _mm_mul_pd(start, _mm_set1_pd(du))), fixedOne), fu[0], fu[1]);
+      roundTwo(_mm_mul_pd(_mm_add_pd(v0, _mm_mul_pd(start, _mm_set1_pd(dv))), fixedOne), fv[0], fv[1]);
+      const int a[2] = {_mm_cvtsi128_si32(i1), _mm_extract_epi32(i1, 1)};
+      const int b[2] = {_mm_cvtsi128_si32(i2), _mm_extract_epi32(i2, 1)};
+      for (int k = 0; k < 2; ++k) {
+        if ((rowsIn >> k & 1) && a[k] < b[k]) out[count++] = {y + k, a[k], b[k], fu[k], fv[k]};
       }
     }
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blend4<M, Transparent>(s, d, pv));
+    if (y < to && single(y, out[count])) ++count;
+    return count;
   }
-#endif
-  for (; i < n; ++i) {
-    const uint32_t s = src[i];
-    uint32_t a = s >> 24;
-    if constexpr (!Transparent) a = (s == kKeyedGreen) ? 255u : a;
-    if constexpr (M != kNone) a = div255(a * p);
-    dst[i] = blendOne<M>(dst[i], s, a);
-  }
-}
-
-template <bool Transparent>
-void blendRowMode(int mode, uint32_t* dst, const uint32_t* src, int n, uint32_t p) {
-  switch (mode) {
-    case kAlpha: blendRowT<kAlpha, Transparent>(dst, src, n, p); break;
-    case kAdd: blendRowT<kAdd, Transparent>(dst, src, n, p); break;
-    case kSub: blendRowT<kSub, Transparent>(dst, src, n, p); break;
-    default: blendRowT<kNone, Transparent>(dst, src, n, p); break;
-  }
-}
-
-// A row of pixels from an image. `opaque` lets the plain mode copy it as it is.
-inline void blendRow(const Canvas& c, uint32_t* dst, const uint32_t* src, int n, bool transparent, bool opaque) {
-  if (n <= 0) return;
-  if (c.mode == kNone && opaque) {
-    std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
-    return;
-  }
-  if (transparent) {
-    blendRowMode<true>(c.mode, dst, src, n, static_cast<uint32_t>(c.param));
-  } else {
-    blendRowMode<false>(c.mode, dst, src, n, static_cast<uint32_t>(c.param));
-  }
-}
-
-template <int M>
-void spanT(uint32_t* dst, int n, uint32_t colour, uint32_t a) {
-  for (int i = 0; i < n; ++i) dst[i] = blendOne<M>(dst[i], colour, a);
-}
+};
 
 // A horizontal run [x1, x2) of one colour on row y, clipped.
 void span(Canvas& c, int y, int x1, int x2, uint32_t colour) {
@@ -146,20 +192,33 @@ void span(Canvas& c, int y, int x1, int x2, uint32_t colour) {
   x1 = std::max(x1, c.clipX1);
   x2 = std::min(x2, c.clipX2);
   if (x1 >= x2) return;
+  const int op = rowOp(c);
+  if (op < 0) return;
   uint32_t* dst = c.px + static_cast<size_t>(y) * c.w + x1;
-  const int n = x2 - x1;
-  const uint32_t p = static_cast<uint32_t>(c.param);
-  switch (c.mode) {
-    case kAlpha: spanT<kAlpha>(dst, n, colour, p); break;
-    case kAdd: spanT<kAdd>(dst, n, colour, p); break;
-    case kSub: spanT<kSub>(dst, n, colour, p); break;
-    default: std::fill(dst, dst + n, colour | 0xFF000000u); break;
+  if (op == rows::kCopy) {
+    std::fill(dst, dst + (x2 - x1), colour | 0xFF000000u);
+    return;
   }
+  rows::Run run;
+  run.colour = colour;
+  runFor(rows::kColour, op)(dst, x2 - x1, run, static_cast<uint32_t>(c.param));
 }
 
 inline void plot(Canvas& c, int x, int y, uint32_t colour) { span(c, y, x, x + 1, colour); }
 
 }  // namespace
+
+bool useSimd(Simd set) {
+  if (set == Simd::kAvx2) {
+    if (!processorHasAvx2()) return false;
+    g_compositor.rows = &rows::kAvx2Rows;
+  } else {
+    g_compositor.rows = &rows::kSse41Rows;
+  }
+  return true;
+}
+
+const char* simdName() { return rowSet().name; }
 
 void Canvas::attach(uint32_t* pixels, int width, int height) {
   px = pixels;
@@ -227,19 +286,25 @@ void drawPart(Canvas& c, const ImageView& src, int x, int y, int srcX, int srcY,
   const int x1 = std::max(x, c.clipX1), x2 = std::min(x + w, c.clipX2);
   const int y1 = std::max(y, c.clipY1), y2 = std::min(y + h, c.clipY2);
   if (x1 >= x2 || y1 >= y2) return;
+  const int op = rowOp(c);
+  if (op < 0) return;
   const int n = x2 - x1;
-  uint32_t temp[kMaxRow];
+  const uint32_t level = static_cast<uint32_t>(c.param);
+  rows::Run run;
+  run.keyed = transparent;
+  const rows::RunFn blend = runFor(mirrored ? rows::kRowMirrored : rows::kRow, op);
+  // An opaque picture in a plain draw is copied row by row.
+  const bool copy = !mirrored && op == rows::kCopy && src.opaque;
   for (int row = y1; row < y2; ++row) {
     const uint32_t* s = src.px + static_cast<size_t>(srcY + row - y) * src.pitch + srcX;
     uint32_t* d = c.px + static_cast<size_t>(row) * c.w + x1;
-    if (!mirrored) {
-      blendRow(c, d, s + (x1 - x), n, transparent, src.opaque);
-    } else {
-      // Screen column x + i shows source column w - 1 - i.
-      const uint32_t* last = s + (w - 1 - (x1 - x));
-      for (int i = 0; i < n; ++i) temp[i] = last[-i];
-      blendRow(c, d, temp, n, transparent, src.opaque);
+    if (copy) {
+      std::memcpy(d, s + (x1 - x), static_cast<size_t>(n) * sizeof(uint32_t));
+      continue;
     }
+    // Mirrored, screen column x + i shows source column w - 1 - i.
+    run.px = mirrored ? s + (w - 1 - (x1 - x)) : s + (x1 - x);
+    blend(d, n, run, level);
   }
 }
 
@@ -253,6 +318,8 @@ void drawStretched(Canvas& c, const ImageView& src, int x1, int y1, int x2, int 
   const int cx1 = std::max(x1, c.clipX1), cx2 = std::min(x2, c.clipX2);
   const int cy1 = std::max(y1, c.clipY1), cy2 = std::min(y2, c.clipY2);
   if (cx1 >= cx2 || cy1 >= cy2) return;
+  const int op = rowOp(c);
+  if (op < 0) return;
   const int n = cx2 - cx1;
   // Each canvas pixel centre maps to source column floor((i + 0.5) * srcW / dstW).
   int columns[kMaxRow];
@@ -261,22 +328,35 @@ void drawStretched(Canvas& c, const ImageView& src, int x1, int y1, int x2, int 
     int sx = static_cast<int>(((2 * k + 1) * src.w) / (2 * static_cast<int64_t>(dw)));
     columns[i] = flipX ? src.w - 1 - sx : sx;
   }
-  uint32_t temp[kMaxRow];
+  rows::Run run;
+  run.keyed = transparent;
+  run.columns = columns;
+  const rows::RunFn blend = runFor(rows::kColumns, op);
   for (int row = cy1; row < cy2; ++row) {
     const int64_t k = row - y1;
     int sy = static_cast<int>(((2 * k + 1) * src.h) / (2 * static_cast<int64_t>(dh)));
     if (flipY) sy = src.h - 1 - sy;
-    const uint32_t* s = src.px + static_cast<size_t>(sy) * src.pitch;
-    for (int i = 0; i < n; ++i) temp[i] = s[columns[i]];
-    blendRow(c, c.px + static_cast<size_t>(row) * c.w + cx1, temp, n, transparent, src.opaque);
+    run.px = src.px + static_cast<size_t>(sy) * src.pitch;
+    blend(c.px + static_cast<size_t>(row) * c.w + cx1, n, run, static_cast<uint32_t>(c.param));
   }
 }
 
-void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double scale, double angle,
-                 bool transparent, bool mirrored) {
+HB3_SSE41 void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double scale, double angle,
+                           bool transparent, bool mirrored) {
   if (!src.px || src.w <= 0 || src.h <= 0 || !(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(angle))
     return;
   const double cs = std::cos(angle), sn = std::sin(angle);
+  // Unturned at scale 1 about a centre on a whole or half pixel (every centre the game gives):
+  // canvas pixel x samples column x + 0.5 - cx + w/2 exactly, so the picture lands whole at a
+  // whole-pixel offset, as a plain draw puts it.
+  auto onHalfPixel = [](double v) { return std::fabs(v) < 1e9 && v * 2 == std::floor(v * 2); };
+  if (scale == 1.0 && cs == 1.0 && sn == 0.0 && onHalfPixel(cx) && onHalfPixel(cy)) {
+    auto floorHalf = [](int64_t twice) { return twice >= 0 ? twice / 2 : -((1 - twice) / 2); };
+    const int64_t left = -floorHalf(1 - static_cast<int64_t>(cx * 2) + src.w);
+    const int64_t top = -floorHalf(1 - static_cast<int64_t>(cy * 2) + src.h);
+    drawPart(c, src, static_cast<int>(left), static_cast<int>(top), 0, 0, src.w, src.h, transparent, mirrored);
+    return;
+  }
   const double inv = 1.0 / scale;
   const double hw = src.w * 0.5, hh = src.h * 0.5;
   // Rows the turned picture can touch.
@@ -292,71 +372,96 @@ void drawRotated(Canvas& c, const ImageView& src, double cx, double cy, double s
   //   u = ( dx*cos + dy*sin) / scale + w/2,  v = (-dx*sin + dy*cos) / scale + h/2
   // with dx, dy the offsets from (cx, cy). Along a row both move linearly.
   const double du = cs * inv, dv = -sn * inv;
-  constexpr double kOne = 4294967296.0;  // 32.32 fixed point
-  const int64_t fdu = std::llround(du * kOne), fdv = std::llround(dv * kOne);
+  const int64_t fdu = roundToInt64(du * TurnRows::kOne), fdv = roundToInt64(dv * TurnRows::kOne);
   const uint64_t limU = static_cast<uint64_t>(src.w) << 32, limV = static_cast<uint64_t>(src.h) << 32;
-  uint32_t temp[kMaxRow];
+  const int op = rowOp(c);
+  if (op < 0) return;
+  // The row loops address texels with 32-bit offsets; a picture too big for them (none the
+  // game has) is sampled here one pixel at a time.
+  const bool hugePicture = static_cast<int64_t>(src.pitch) * src.h + src.w > INT32_MAX;
+  rows::Run run;
+  run.keyed = transparent;
+  run.pitch = src.pitch;
+  run.px = src.px;
+  run.lastColumn = src.w - 1;
+  run.du = fdu;
+  run.dv = fdv;
+  const rows::RunFn blend = runFor(mirrored ? rows::kTurnedMirrored : rows::kTurned, op);
+  const rows::RunFn blendRow = runFor(rows::kRow, op);
+  // Turned by a whole or half turn at scale 1 (steps of exactly one texel along a picture row),
+  // a run reads a picture row forwards or backwards.
+  constexpr int64_t kTexel = int64_t{1} << 32;
+  const bool alongRows = fdv == 0 && (fdu == kTexel || fdu == -kTexel);
+  const rows::RunFn blendAlongRow = runFor((fdu > 0) != mirrored ? rows::kRow : rows::kRowMirrored, op);
+  rows::Run rowRun;
+  rowRun.keyed = transparent;
 
-  auto solve = [](double f0, double df, double len, double& lo, double& hi) {
-    // x range where 0 <= f0 + x*df < len (widened a little; pixels are checked exactly).
-    if (std::fabs(df) < 1e-12) {
-      if (f0 >= 0.0 && f0 < len) return true;
-      return false;
-    }
-    double a = (0.0 - f0) / df, b = (len - f0) / df;
-    if (a > b) std::swap(a, b);
-    lo = std::max(lo, a);
-    hi = std::min(hi, b);
-    return true;
-  };
-
-  for (int y = y1; y < y2; ++y) {
-    const double dy = y + 0.5 - cy;
-    const double dx0 = bx1 + 0.5 - cx;
-    const double u0 = (dx0 * cs + dy * sn) * inv + hw;
-    const double v0 = (-dx0 * sn + dy * cs) * inv + hh;
-    double lo = 0.0, hi = static_cast<double>(bx2 - bx1);
-    if (!solve(u0, du, src.w, lo, hi) || !solve(v0, dv, src.h, lo, hi)) continue;
-    if (lo > hi) continue;
-    const int i1 = std::max(0, static_cast<int>(std::floor(lo)) - 1);
-    const int i2 = std::min(bx2 - bx1, static_cast<int>(std::ceil(hi)) + 1);
-    if (i1 >= i2) continue;
-    const double us = u0 + i1 * du, vs = v0 + i1 * dv;
-    int64_t fu = std::llround(us * kOne), fv = std::llround(vs * kOne);
-    // Trim pixels whose centre falls outside the picture at either end of the span.
-    int a = i1, b = i2;
-    while (a < b && (static_cast<uint64_t>(fu) >= limU || static_cast<uint64_t>(fv) >= limV)) {
-      ++a;
-      fu += fdu;
-      fv += fdv;
-    }
-    if (a >= b) continue;
-    {
-      int64_t eu = fu + (b - 1 - a) * fdu, ev = fv + (b - 1 - a) * fdv;
-      while (b > a && (static_cast<uint64_t>(eu) >= limU || static_cast<uint64_t>(ev) >= limV)) {
+  // Rows are worked out in batches: first where each row's run of pixels starts and its
+  // source position there (floating point, two rows at a time), then each run is trimmed
+  // exactly in fixed point and drawn.
+  TurnRows turn;
+  turn.dx0 = bx1 + 0.5 - cx;
+  turn.cy = cy;
+  turn.cs = cs;
+  turn.sn = sn;
+  turn.inv = inv;
+  turn.hw = hw;
+  turn.hh = hh;
+  turn.du = du;
+  turn.dv = dv;
+  turn.w = src.w;
+  turn.h = src.h;
+  turn.span = bx2 - bx1;
+  constexpr int kBatch = 32;
+  RowStart starts[kBatch];
+  const uint32_t level = static_cast<uint32_t>(c.param);
+  for (int batchY = y1; batchY < y2; batchY += kBatch) {
+    const int count = turn.starts(batchY, std::min(y2, batchY + kBatch), starts);
+    for (int k = 0; k < count; ++k) {
+      const RowStart& r = starts[k];
+      uint64_t fu = static_cast<uint64_t>(r.fu), fv = static_cast<uint64_t>(r.fv);
+      // Trim pixels whose centre falls outside the picture at either end of the span.
+      int a = r.i1, b = r.i2;
+      while (a < b && (fu >= limU || fv >= limV)) {
+        ++a;
+        fu += static_cast<uint64_t>(fdu);
+        fv += static_cast<uint64_t>(fdv);
+      }
+      if (a >= b) continue;
+      const uint64_t steps = static_cast<uint64_t>(b - 1 - a);
+      uint64_t eu = fu + steps * static_cast<uint64_t>(fdu), ev = fv + steps * static_cast<uint64_t>(fdv);
+      while (b > a && (eu >= limU || ev >= limV)) {
         --b;
-        eu -= fdu;
-        ev -= fdv;
+        eu -= static_cast<uint64_t>(fdu);
+        ev -= static_cast<uint64_t>(fdv);
       }
-    }
-    const int n = b - a;
-    if (n <= 0) continue;
-    // A linear run that starts and ends inside a rectangle stays inside it.
-    if (!mirrored) {
+      const int n = b - a;
+      if (n <= 0) continue;
+      // A linear run that starts and ends inside a rectangle stays inside it.
+      uint32_t* d = c.px + static_cast<size_t>(r.y) * c.w + bx1 + a;
+      if (alongRows) {
+        // Unturned (or half-turned) at scale 1: consecutive texels of one picture row.
+        const uint32_t col = static_cast<uint32_t>(fu >> 32);
+        rowRun.px = src.px + static_cast<size_t>(fv >> 32) * src.pitch + (mirrored ? src.w - 1 - col : col);
+        blendAlongRow(d, n, rowRun, level);
+        continue;
+      }
+      if (!hugePicture) {
+        run.u = static_cast<int64_t>(fu);
+        run.v = static_cast<int64_t>(fv);
+        blend(d, n, run, level);
+        continue;
+      }
+      uint32_t temp[kMaxRow];
       for (int i = 0; i < n; ++i) {
-        temp[i] = src.px[static_cast<ptrdiff_t>(fv >> 32) * src.pitch + static_cast<ptrdiff_t>(fu >> 32)];
-        fu += fdu;
-        fv += fdv;
+        const ptrdiff_t col = static_cast<ptrdiff_t>(fu >> 32), row = static_cast<ptrdiff_t>(fv >> 32);
+        temp[i] = src.px[row * src.pitch + (mirrored ? src.w - 1 - col : col)];
+        fu += static_cast<uint64_t>(fdu);
+        fv += static_cast<uint64_t>(fdv);
       }
-    } else {
-      const uint32_t* right = src.px + (src.w - 1);
-      for (int i = 0; i < n; ++i) {
-        temp[i] = right[static_cast<ptrdiff_t>(fv >> 32) * src.pitch - static_cast<ptrdiff_t>(fu >> 32)];
-        fu += fdu;
-        fv += fdv;
-      }
+      rowRun.px = temp;
+      blendRow(d, n, rowRun, level);
     }
-    blendRow(c, c.px + static_cast<size_t>(y) * c.w + bx1 + a, temp, n, transparent, src.opaque);
   }
 }
 
@@ -458,19 +563,15 @@ void drawMask(Canvas& c, const uint8_t* mask, int w, int h, int pitch, int x, in
   const int x1 = std::max(x, c.clipX1), x2 = std::min(x + w, c.clipX2);
   const int y1 = std::max(y, c.clipY1), y2 = std::min(y + h, c.clipY2);
   if (x1 >= x2 || y1 >= y2) return;
-  const uint32_t p = c.mode == kNone ? 255u : static_cast<uint32_t>(c.param);
+  // Coverage is the pixel's alpha: a plain draw blends by it alone, the others scale it.
+  const int op = rowOp(c);
+  if (op < 0) return;
+  rows::Run run;
+  run.colour = colour;
+  const rows::RunFn blend = runFor(rows::kCoverage, op);
   for (int row = y1; row < y2; ++row) {
-    const uint8_t* m = mask + static_cast<size_t>(row - y) * pitch + (x1 - x);
-    uint32_t* d = c.px + static_cast<size_t>(row) * c.w + x1;
-    for (int i = 0; i < x2 - x1; ++i) {
-      if (!m[i]) continue;
-      const uint32_t a = div255(m[i] * p);
-      switch (c.mode) {
-        case kAdd: d[i] = blendOne<kAdd>(d[i], colour, a); break;
-        case kSub: d[i] = blendOne<kSub>(d[i], colour, a); break;
-        default: d[i] = blendOne<kAlpha>(d[i], colour, a); break;
-      }
-    }
+    run.coverage = mask + static_cast<size_t>(row - y) * pitch + (x1 - x);
+    blend(c.px + static_cast<size_t>(row) * c.w + x1, x2 - x1, run, static_cast<uint32_t>(c.param));
   }
 }
 

@@ -8,7 +8,8 @@
 //   alpha     e = a*p/255;  d' = (s*e + d*(255-e)) / 255
 //   additive  d' = min(255, d + s*(a*p/255)/255)
 //   subtract  d' = max(0,   d - s*(a*p/255)/255)
-// The canvas keeps alpha 255 in every pixel.
+// The canvas keeps alpha 255 in every pixel (draws rely on it: a pixel they leave alone is
+// not rewritten).
 //
 // Images carry their own alpha. Pure green (0, 255, 0) pixels are stored as kKeyedGreen
 // (alpha 0, colour still green): a transparent draw skips them like any alpha-0 pixel, a
@@ -81,5 +82,13 @@ void drawMask(Canvas& c, const uint8_t* mask, int w, int h, int pitch, int x, in
 
 // Copies [x1, x2) x [y1, y2) of the canvas (clipped to it) into dst at (0, 0), keying green.
 void capture(const Canvas& c, int x1, int y1, int x2, int y2, uint32_t* dst, int dstW, int dstH);
+
+// The row loops run eight pixels at a time with AVX2 where the processor has it, four at a
+// time with SSE4.1 elsewhere, or when HB3_SIMD=sse4.1 is set in the environment. Both draw the
+// same pixels. useSimd switches (false when the processor lacks the set); simdName names the
+// set in use.
+enum class Simd { kSse41, kAvx2 };
+bool useSimd(Simd set);
+const char* simdName();
 
 }  // namespace comp

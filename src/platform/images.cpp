@@ -28,7 +28,9 @@ struct ImageSlot {
   std::vector<uint32_t> px;
 };
 
-// Everything this file owns: the back buffer, its canvas and the image slots.
+// Everything this file owns: the back buffer, its canvas and the image slots. The canvas
+// draws into backBuffer, or into the window's own pixels while the window lends them (see
+// detail::drawScreenInto).
 struct ImageState {
   uint32_t backBuffer[kScreenW * kScreenH] = {};
   comp::Canvas canvas;
@@ -131,6 +133,17 @@ bool loadPixels(const char* sjisPath, std::vector<uint32_t>& out, int& w, int& h
 namespace detail {
 
 comp::Canvas& screen() { return st().canvas; }
+
+void drawScreenInto(uint32_t* pixels) {
+  ImageState& S = st();
+  uint32_t* target = pixels ? pixels : S.backBuffer;
+  if (S.canvas.px == target) return;
+  std::memcpy(target, S.canvas.px, sizeof(S.backBuffer));
+  // Only the pixels move: the clip rectangle and blend mode stay as the game set them.
+  S.canvas.px = target;
+}
+
+uint32_t* ownScreenBuffer() { return st().backBuffer; }
 
 void imagesInit() { st().reset(); }
 
@@ -281,11 +294,11 @@ void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colou
   comp::triangle(st().canvas, x1, y1, x2, y2, x3, y3, colour, filled);
 }
 
-const uint32_t* backBuffer() { return st().backBuffer; }
+const uint32_t* backBuffer() { return st().canvas.px; }
 
 int saveScreenshot(const char* hostPath) {
   if (!hostPath) return -1;
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(st().backBuffer, kScreenW, kScreenH, 32, kScreenW * 4,
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(st().canvas.px, kScreenW, kScreenH, 32, kScreenW * 4,
                                                          SDL_PIXELFORMAT_ARGB8888);
   if (!surf) return -1;
   const int rc = IMG_SavePNG(surf, hostPath);

@@ -42,8 +42,8 @@ int processMessages();
 // waitElapsed.
 int32_t tickCount();
 void waitMs(int ms);
-// Waits until tickCount() - since >= ms without burning a whole core: sleeps while more
-// than about 1 ms remains, then spins. Headless: jumps the virtual clock.
+// Waits until tickCount() - since >= ms, asleep until the moment that millisecond begins
+// (no spinning). Headless: jumps the virtual clock.
 void waitElapsed(int32_t since, int ms);
 
 void seedRandom(uint32_t seed);

@@ -21,6 +21,10 @@ void advanceVirtualClock(int ms);
 
 // images.cpp: the back buffer and the image slots.
 comp::Canvas& screen();
+// From now on the screen is drawn into `pixels` (640 x 480, rows 640 pixels apart), which
+// first receive the picture so far; nullptr returns to the platform's own buffer.
+void drawScreenInto(uint32_t* pixels);
+uint32_t* ownScreenBuffer();
 void imagesInit();
 void imagesShutdown();
 

@@ -1,15 +1,25 @@
 // Start-up and shutdown of the platform, the window and the picture on it.
 //
-// The 640 x 480 back buffer goes to one streaming texture per present, scaled into the
-// window by whole multiples with black borders (the window can be resized). Alt+Enter
-// switches between the window and desktop full screen. Headless runs have no window and
-// no renderer: present only calls the present hook.
+// The 640 x 480 back buffer is shown scaled into the window by whole multiples with black
+// borders (the window can be resized), one of two ways:
+//  - through a graphics card: the back buffer goes to one streaming texture per present,
+//    which the card scales and shows;
+//  - through the window's own pixels (the software setting, or when the "accelerated"
+//    renderer turns out to draw in software itself, as with a virtual display): while the
+//    window is exactly 640 x 480 the compositor draws straight into the window's pixel
+//    buffer, which the window system shows with no copy on our side; a window of another size
+//    gets the back buffer scaled into it.
+// Alt+Enter switches between the window and desktop full screen. Headless runs have no
+// window and no renderer: present only calls the present hook.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
@@ -27,6 +37,10 @@ struct WindowState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  // The window's pixels are drawn directly (no renderer). frame wraps the back buffer for
+  // scaled copies, made the first time the window is not the picture's size.
+  bool drawsPixels = false;
+  SDL_Surface* frame = nullptr;
   FrameHook presentHook = nullptr;
 
   void reset() { *this = WindowState(); }
@@ -34,13 +48,66 @@ struct WindowState {
 
 WindowState g_window;
 
+// HB3_FRAME_LOG=path (for bench/window_cpu.sh): the time of every present, in milliseconds on
+// the monotonic clock, written to path one per line when the platform shuts down. Room for
+// the first half hour of presents is set aside at start-up.
+struct FrameLog {
+  std::string path;
+  std::vector<double> times;
+
+  void reset() { *this = FrameLog(); }
+};
+
+FrameLog g_frameLog;
+
+void frameLogStart() {
+  g_frameLog.reset();
+  const char* path = std::getenv("HB3_FRAME_LOG");
+  if (!path || !*path) return;
+  g_frameLog.path = path;
+  g_frameLog.times.reserve(120000);
+}
+
+void frameLogPresent() {
+  if (g_frameLog.path.empty() || g_frameLog.times.size() == g_frameLog.times.capacity()) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  g_frameLog.times.push_back(static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6);
+}
+
+void frameLogWrite() {
+  if (g_frameLog.path.empty()) return;
+  if (FILE* f = std::fopen(g_frameLog.path.c_str(), "w")) {
+    for (double ms : g_frameLog.times) std::fprintf(f, "%.3f\n", ms);
+    std::fclose(f);
+  }
+  g_frameLog.reset();
+}
+
+// A window whose size changes drops its pixel buffer at the next SDL_GetWindowSurface: the
+// screen moves back to the platform's own buffer the moment the change is announced.
+int watchWindowSize(void*, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT &&
+      (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED)) {
+    detail::drawScreenInto(nullptr);
+  }
+  return 1;
+}
+
 void destroyWindow() {
+  if (g_window.drawsPixels) {
+    detail::drawScreenInto(nullptr);
+    SDL_DelEventWatch(watchWindowSize, nullptr);
+  }
   if (g_window.texture) SDL_DestroyTexture(g_window.texture);
   if (g_window.renderer) SDL_DestroyRenderer(g_window.renderer);
   if (g_window.window) SDL_DestroyWindow(g_window.window);
+  if (g_window.frame) SDL_FreeSurface(g_window.frame);
   g_window.texture = nullptr;
   g_window.renderer = nullptr;
   g_window.window = nullptr;
+  g_window.frame = nullptr;
+  g_window.drawsPixels = false;
 }
 
 // The icon picture's pure green is transparent, as in every game picture. A missing icon
@@ -54,7 +121,7 @@ void setWindowIcon(const char* sjisPath) {
   SDL_FreeSurface(icon);
 }
 
-bool openWindow(const Config& config) {
+bool createWindow(const Config& config) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (config.windowed == 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   g_window.fullScreen = config.windowed == 0;
@@ -65,26 +132,90 @@ bool openWindow(const Config& config) {
     return false;
   }
   setWindowIcon(config.iconPath);
+  return true;
+}
+
+// True when an OpenGL renderer is a software rasterizer (as on a virtual display without a
+// graphics card): there the texture upload, the drawing and the copy to the window all cost
+// processor time that drawing the window's pixels directly does not.
+bool rasterizesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (SDL_strstr(name, soft)) return true;
+  }
+  return false;
+}
+
+bool openWindow(const Config& config) {
+  if (!createWindow(config)) return false;
   // Nearest-neighbour scaling keeps the pixels sharp.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  const Uint32 rflags = config.noHardware3D ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  g_window.renderer = SDL_CreateRenderer(g_window.window, -1, rflags);
-  if (!g_window.renderer && !config.noHardware3D) {
-    g_window.renderer = SDL_CreateRenderer(g_window.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!config.noHardware3D) {
+    g_window.renderer = SDL_CreateRenderer(g_window.window, -1, SDL_RENDERER_ACCELERATED);
+    if (g_window.renderer && rasterizesInSoftware(g_window.renderer)) {
+      // A fresh window without the renderer's graphics context shows its pixels directly.
+      destroyWindow();
+      if (!createWindow(config)) return false;
+    }
   }
-  if (!g_window.renderer) {
-    std::fprintf(stderr, "hinataboshi3: cannot create the renderer: %s\n", SDL_GetError());
-    return false;
+  if (g_window.renderer) {
+    SDL_RenderSetLogicalSize(g_window.renderer, kScreenW, kScreenH);
+    SDL_RenderSetIntegerScale(g_window.renderer, SDL_TRUE);
+    g_window.texture = SDL_CreateTexture(g_window.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         kScreenW, kScreenH);
+    if (!g_window.texture) {
+      std::fprintf(stderr, "hinataboshi3: cannot create the screen texture: %s\n", SDL_GetError());
+      return false;
+    }
+    return true;
   }
-  SDL_RenderSetLogicalSize(g_window.renderer, kScreenW, kScreenH);
-  SDL_RenderSetIntegerScale(g_window.renderer, SDL_TRUE);
-  g_window.texture = SDL_CreateTexture(g_window.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       kScreenW, kScreenH);
-  if (!g_window.texture) {
-    std::fprintf(stderr, "hinataboshi3: cannot create the screen texture: %s\n", SDL_GetError());
+  g_window.drawsPixels = true;
+  SDL_AddEventWatch(watchWindowSize, nullptr);
+  if (!SDL_GetWindowSurface(g_window.window)) {
+    std::fprintf(stderr, "hinataboshi3: cannot draw into the window: %s\n", SDL_GetError());
     return false;
   }
   return true;
+}
+
+// Shows the screen through the window's pixels. A window exactly the picture's size in the
+// same pixel layout (the usual case) is drawn into directly, so presenting copies nothing;
+// any other gets the back buffer scaled by the largest whole multiple that fits (at least 1),
+// centred on black.
+void presentPixels() {
+  SDL_Surface* out = SDL_GetWindowSurface(g_window.window);
+  if (!out) return;
+  const uint32_t format = out->format->format;
+  const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  if (sameLayout && out->w == kScreenW && out->h == kScreenH && out->pitch == kScreenW * 4) {
+    detail::drawScreenInto(static_cast<uint32_t*>(out->pixels));
+  } else {
+    detail::drawScreenInto(nullptr);
+    // The back buffer as a picture in the window's layout where they agree (its alpha is
+    // then ignored and SDL scales without converting), else as plain 32-bit RGB.
+    const uint32_t want = sameLayout ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_RGB888);
+    if (!g_window.frame || g_window.frame->format->format != want) {
+      if (g_window.frame) SDL_FreeSurface(g_window.frame);
+      g_window.frame = SDL_CreateRGBSurfaceWithFormatFrom(detail::ownScreenBuffer(), kScreenW, kScreenH, 32,
+                                                          kScreenW * 4, want);
+      if (!g_window.frame) return;
+      SDL_SetSurfaceBlendMode(g_window.frame, SDL_BLENDMODE_NONE);
+    }
+    const int scale = SDL_max(1, SDL_min(out->w / kScreenW, out->h / kScreenH));
+    SDL_Rect to{(out->w - kScreenW * scale) / 2, (out->h - kScreenH * scale) / 2, kScreenW * scale, kScreenH * scale};
+    SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+    SDL_BlitScaled(g_window.frame, nullptr, out, &to);
+  }
+  SDL_UpdateWindowSurface(g_window.window);
 }
 
 void toggleFullScreen() {
@@ -117,6 +248,9 @@ int init(const Config& config) {
     // No window and no sound card: the dummy audio driver still loads and "plays".
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+  // The window's own pixels go straight to the window system (shared memory on X11), never
+  // through an emulating renderer (SDL decides that when video starts).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 systems = config.headless ? SDL_INIT_TIMER : (SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
   if (SDL_Init(systems) != 0) {
     std::fprintf(stderr, "hinataboshi3: SDL_Init failed: %s\n", SDL_GetError());
@@ -130,6 +264,7 @@ int init(const Config& config) {
     return -1;
   }
   g_window.initialised = true;
+  if (!config.headless) frameLogStart();
   detail::clockInit(config.headless);
   detail::imagesInit();
   detail::inputInit(config.headless);
@@ -148,6 +283,7 @@ void shutdown() {
   destroyWindow();
   IMG_Quit();
   SDL_Quit();
+  frameLogWrite();
   FrameHook hook = g_window.presentHook;
   g_window.reset();
   g_window.presentHook = hook;
@@ -158,12 +294,16 @@ bool isHeadless() { return g_window.headless; }
 void setPresentHook(FrameHook hook) { g_window.presentHook = hook; }
 
 void present() {
-  if (g_window.renderer && g_window.texture) {
+  if (g_window.drawsPixels) {
+    presentPixels();
+    frameLogPresent();
+  } else if (g_window.renderer && g_window.texture) {
     SDL_UpdateTexture(g_window.texture, nullptr, backBuffer(), kScreenW * 4);
     SDL_SetRenderDrawColor(g_window.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_window.renderer);
     SDL_RenderCopy(g_window.renderer, g_window.texture, nullptr, nullptr);
     SDL_RenderPresent(g_window.renderer);
+    frameLogPresent();
   }
   if (g_window.presentHook) g_window.presentHook();
 }

@@ -65,7 +65,14 @@ struct Tactic {
 std::string fightInput(int first, int last, const Tactic& t, int stop = 1 << 30) {
   std::string in;
   auto line = [&](int from, int to, const std::string& keys) {
-    in += std::to_string(from) + (to > from ? "-" + std::to_string(to) : "") + " " + keys + "\n";
+    in += std::to_string(from);
+    if (to > from) {
+      in += '-';
+      in += std::to_string(to);
+    }
+    in += ' ';
+    in += keys;
+    in += '\n';
   };
   if (t.weapon == Weapon::Wave) line(first - 5, first - 5, "right b2");
   int n = 0;
