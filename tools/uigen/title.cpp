@@ -121,8 +121,9 @@ void sun(Image& img, double cx, double cy, double r, int rays) {
 void makeLogo() {
   Image img(552, 260);
   sun(img, 92, 92, 56, 12);
-  // The "3" in a star badge at the right, behind the end of the title.
-  double sx = 474, sy = 132;
+  // The "3" in a star badge at the right, behind the end of the title, its points above the
+  // slot dialog (screen y 188).
+  double sx = 474, sy = 110;
   star(img, sx, sy, 76, 38, kNavy, 0.1);
   star(img, sx, sy, 71, 35, kGoldDark, 0.1);
   star(img, sx - 2, sy - 2, 66, 32, kGold, 0.1);
@@ -145,7 +146,7 @@ void makeLogo() {
   // Sparkles.
   star(img, 410, 40, 9, 3, kCream);
   star(img, 30, 186, 7, 2.5, kCream);
-  star(img, 520, 228, 6, 2.2, kCream);
+  star(img, 526, 206, 6, 2.2, kCream);
   img.outline(kNavy);
   save(img, "bg_title02.png");
 }
