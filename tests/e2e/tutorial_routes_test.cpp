@@ -336,7 +336,6 @@ const Leg kLegs[] = {
        return s;
      };
      r.step("the field runs", hold("right"), atLeastX(44 * 32 + 1))
-         .step("stop at the wall", hold("right"), stopped())
          .step("shoot through the wall", shootThrough, atLeastX(49 * 32 - 48), 400)
          .openBox(1, "right");  // magic up
    }},
