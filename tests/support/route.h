@@ -5,9 +5,10 @@
 //
 // The runner has no save states, so finding a step's goal frame replays the route so far from
 // the start. To keep that cost once per route and not once per run, the frames found are kept
-// as a plan in the build tree. The next run plays the whole planned route in one go and checks
-// that every goal first shows exactly at its planned frame, no sooner; from the first step that
-// does not (the game or the route changed), the rest is found again step by step.
+// as a plan in the build tree (tests/e2e/route_plans holds a copy for a fresh build). The next
+// run plays the whole planned route in one go and checks that every goal first shows exactly
+// at its planned frame, no sooner; from the first step that does not (the game or the route
+// changed), the rest is found again step by step and the build tree's plan rewritten.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -169,11 +170,14 @@ class Route {
   std::filesystem::path planPath() const {
     return std::filesystem::path(HB3_GAME_DIR).parent_path() / "test-games" / "route-plans" / (name_ + ".txt");
   }
+  std::filesystem::path seedPath() const {
+    return std::filesystem::path(HB3_SOURCE_DIR) / "tests" / "e2e" / "route_plans" / (name_ + ".txt");
+  }
 
   // The plan: one line per step, its goal frame and its name.
   std::vector<int> readPlan() const {
     std::vector<int> frames;
-    std::ifstream in(planPath());
+    std::ifstream in(std::filesystem::exists(planPath()) ? planPath() : seedPath());
     std::string line;
     while (std::getline(in, line) && frames.size() < steps_.size()) {
       std::istringstream words(line);
