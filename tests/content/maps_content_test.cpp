@@ -409,6 +409,22 @@ TEST(WorldContent, BoxesHoldEveryKindOfItem) {
   EXPECT_TRUE(any({35, 36, 37, 38})) << "soul";
 }
 
+TEST(WorldContent, EveryMapHoldsItsMapPiece) {
+  // A map's miniature shows on the world map once its piece is found: a box holding the piece
+  // in the map itself, or a shop of the map that sells it.
+  for (const char* name : kShippedMaps) {
+    bool found = false;
+    for (const Placement& b : loadShipped(name).boxes) found = found || b.value == 43;
+    for (const auto& e : fs::directory_iterator(kGame + "/text")) {
+      const std::string file = e.path().filename().string();
+      if (file.rfind(std::string("[SHOP] ") + name + "_", 0) != 0) continue;
+      std::vector<std::string> lines = splitLines(readText(e.path().string()));
+      for (size_t i = 4; i < lines.size(); i += 4) found = found || lines[i] == "43";
+    }
+    EXPECT_TRUE(found) << name;
+  }
+}
+
 TEST(WorldContent, TutorialUsesEveryTileBehaviourAndLiftKind) {
   std::set<int> attributes, lifts;
   for (const char* name : {"Practice_1-1", "Practice_2-1", "Practice_1-2", "Practice_2-2"}) {

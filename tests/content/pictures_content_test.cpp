@@ -43,6 +43,7 @@ TEST_F(Pictures, TheSurfacesWellAndTunnelHideTheSky) {
     int x1, x2, y1, y2;  // columns and rows, both ends included
   };
   const Region regions[] = {{"the well", 56, 61, 42, 46}, {"the tunnel under the mountain", 65, 73, 38, 41}};
+  for (int x = 56; x <= 61; ++x) EXPECT_EQ(map.tile(x, 41), 0) << "nothing floats over the well at column " << x;
   for (const Region& r : regions)
     for (int y = r.y1; y <= r.y2; ++y)
       for (int x = r.x1; x <= r.x2; ++x) {
