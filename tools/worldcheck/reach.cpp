@@ -114,6 +114,14 @@ struct Node {
   bool arriving;   // still in the air after an edge or a door
 };
 
+// A block broken under or over the hero needs a free vanishing-block slot (the crumbling floor
+// takes one until it is gone); the game frees them as the blocks fade, which the search never
+// runs, so every macro starts with the pool empty, as a fresh visit to the map would.
+void freeVanishingBlocks() {
+  for (VanishingBlock& v : gPools.vanishing) v.inUse = 0;
+  gPools.vanishingCount = 0;
+}
+
 int64_t nodeKey(const Player& p) { return (int64_t(p.px + 64) / 24) * 100000 + (p.py + 64) / 4; }
 
 bool isGoodMap(const std::string& name) {
@@ -275,6 +283,7 @@ struct Pass {
     goals.maps.insert(n.map);
     if (n.arriving) {
       gPlayer = n.player;
+      freeVanishingBlocks();
       run(n.map, nullptr, n.carry);
       return;
     }
@@ -288,6 +297,7 @@ struct Pass {
       if (e.need == kNeedAirDash && !hasItem(kItemAirDash)) continue;
       if (e.need == kNeedDouble && e.m.dashRun && !hasItem(kItemDash)) continue;
       std::memcpy(&gTiles, &tiles, sizeof(TileMapState));
+      freeVanishingBlocks();
       gPlayer = n.player;
       run(n.map, &e.m, Keys{});
     }

@@ -177,7 +177,11 @@ void checkMap(const AreaInfo& a, int gx, int gy, std::vector<Goal>& goals) {
     const auto& b = m.boxes[i];
     std::string where = name + " box " + std::to_string(i) + " (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ")";
     if (b.value < 0 || b.value > 43) fault(where + ": content " + std::to_string(b.value));
-    if (b.x <= 0 || b.y <= 0 || m.attributeAt(b.x, b.y) > 10) fault(where + ": cannot be opened there");
+    // A box inside a hidden block opens once the True Eye has made the block tile 31, if tile
+    // 31 is no wall in that map.
+    const int a = m.attributeAt(b.x, b.y);
+    const bool hidden = a == mapfile::kAttrHidden && m.attributes[31] <= 10;
+    if (b.x <= 0 || b.y <= 0 || (a > 10 && !hidden)) fault(where + ": cannot be opened there");
     else if (!standable(m, b.x, b.y + 1) && !standable(m, b.x, b.y + 2)) fault(where + ": no floor under it");
     goals.push_back({name, where, 0, int(i)});
   }

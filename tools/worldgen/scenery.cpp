@@ -142,11 +142,13 @@ Image drawBanner(const std::string& utf8Name, Colour plate, Colour edge) {
 
 Image drawMinimapPiece(const mapfile::MapFile& map) {
   using namespace mapfile;
+  constexpr int kInvisibleWall = 47;  // no chip set draws it: it shows as the open sky it closes
   Image im(kFieldColumns, kFieldRows);
   for (int y = 0; y < kFieldRows; ++y)
     for (int x = 0; x < kFieldColumns; ++x) {
       int a = map.attributeAt(x, y);
       Colour c = rgb(24, 28, 56);                                   // open space
+      if (map.tile(x, y) == kInvisibleWall) a = 0;
       if (a >= 1 && a <= 8) c = rgb(255, 200, 60);                  // event tiles
       else if (a == kAttrOneWay) c = rgb(110, 200, 255);            // one-way platforms
       else if (a == kAttrSpikes) c = rgb(240, 90, 90);              // spikes
