@@ -321,8 +321,8 @@ TEST(WorldContent, EveryArrivalStandsOnGround) {
 
 TEST(WorldContent, EventTilesAndScriptsMatch) {
   // Every sign has its message, every door, gate and locked door its move script (a gate that
-  // leads nowhere yet is a sign with its sealed message), every shop its shop file; every
-  // script names an event tile of the right kind.
+  // leads nowhere is a sign with its sealed message), every shop its shop file; every script
+  // names an event tile of the right kind.
   std::set<std::string> scripts;
   for (const auto& e : fs::directory_iterator(kGame + "/text")) scripts.insert(e.path().filename().string());
   std::set<std::string> expected;
@@ -345,8 +345,7 @@ TEST(WorldContent, EventTilesAndScriptsMatch) {
   // The door that the map edit puts into Practice_1-1 once the surface has been visited, and
   // the stone gate that the cellar's key switch puts at (67, 8).
   expected.insert("[MOVE] Practice_1-1_02-11.txt");
-  MapFile cellar = loadShipped("Home_1-2");
-  expected.insert((cellar.attributes[209] == kAttrSign ? "[MSG] " : "[MOVE] ") + key("Home_1-2", 67, 8));
+  expected.insert("[MOVE] " + key("Home_1-2", 67, 8));
   for (const std::string& e : expected) EXPECT_TRUE(scripts.count(e)) << "missing " << e;
   for (const std::string& s : scripts) {
     if (s.rfind("[BOSS] ", 0) == 0 || s[0] == '.') continue;
@@ -425,6 +424,24 @@ TEST(WorldContent, EveryMapHoldsItsMapPiece) {
   }
 }
 
+TEST(WorldContent, TutorialSignsSpeakOfKeySwitchesOnlyWhereTheMapHasOne) {
+  // A sign of the tutorial or the surface that teaches a key switch stands in a map that has
+  // one (the player looks for it right there).
+  int checked = 0;
+  for (const auto& e : fs::directory_iterator(kGame + "/text")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("[MSG] ", 0) != 0) continue;
+    const std::string map = name.substr(6, name.size() - 6 - 10);  // "[MSG] " map "_cc-rr.txt"
+    if (map.rfind("Practice_", 0) != 0 && map.rfind("Home_", 0) != 0) continue;
+    ++checked;
+    if (text::sjisToUtf8(readText(e.path().string())).find("スイッチ") == std::string::npos) continue;
+    bool any = false;
+    for (const KeySwitchRecord& k : loadShipped(map).keySwitches) any = any || k.active == 1;
+    EXPECT_TRUE(any) << name << " speaks of a key switch; " << map << " has none";
+  }
+  EXPECT_GT(checked, 10);
+}
+
 TEST(WorldContent, TutorialUsesEveryTileBehaviourAndLiftKind) {
   std::set<int> attributes, lifts;
   for (const char* name : {"Practice_1-1", "Practice_2-1", "Practice_1-2", "Practice_2-2"}) {
@@ -453,8 +470,7 @@ TEST(WorldContent, MapEditsLandOnTheTilesTheyAreMeantFor) {
   for (int y = 8; y <= 9; ++y)
     for (int x = 66; x <= 68; ++x) EXPECT_GE(cellar.attributeAt(x, y), int(kAttrSolid));
   EXPECT_GE(cellar.attributeAt(67, 10), int(kAttrSolid));  // the gate stands on floor
-  // The gate is an event tile: a door once it leads somewhere, until then its sealed message.
-  EXPECT_TRUE(cellar.attributes[209] == kAttrDoor || cellar.attributes[209] == kAttrSign);
+  EXPECT_EQ(cellar.attributes[209], int(kAttrDoor)) << "the gate leads into the slime dungeon";
 }
 
 TEST(WorldContent, PicturesHaveTheSizesTheGameCuts) {

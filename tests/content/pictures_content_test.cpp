@@ -53,6 +53,26 @@ TEST_F(Pictures, TheSurfacesWellAndTunnelHideTheSky) {
       }
 }
 
+TEST_F(Pictures, TheSkyHoldsOnlySkyAndClouds) {
+  // The surface's sky is exactly one screen and scrolls round it: the whole picture is always
+  // on the screen, whatever straddles its seam shows as two halves at the screen's edges.
+  // Clouds bear that; a sun would show as two half suns. Sky and clouds are blue to white, so
+  // a warm pixel (red well above blue) is something else.
+  const int sky = plat::loadImage((kGame + "/data/bg_home.png").c_str());
+  ASSERT_GT(sky, 0);
+  int w = 0, h = 0;
+  plat::imageSize(sky, &w, &h);
+  EXPECT_EQ(w, plat::kScreenW);
+  plat::drawImage(0, 0, sky, false);
+  const uint32_t* px = plat::backBuffer();
+  int warm = 0;
+  for (int i = 0; i < plat::kScreenW * plat::kScreenH; ++i) {
+    const int r = (px[i] >> 16) & 0xFF, b = px[i] & 0xFF;
+    warm += r > b + 24;
+  }
+  EXPECT_EQ(warm, 0) << "pixels of something other than sky and clouds";
+}
+
 TEST_F(Pictures, TheTitleLeavesTheSlotDialogClear) {
   // The title screen draws its picture at (44, 0); the slot dialog opens over it at (80, 188),
   // 480 x 104, and lets it show through.

@@ -365,52 +365,78 @@ TEST(TutorialRoutes, EveryBoxOpensWithTheKeysAtHand) {
   EXPECT_GE(lowest, 2) << "keys to spare all the way";
 }
 
-// ---- Sealed gates ------------------------------------------------------------------------------
+// ---- The surface's gates ---------------------------------------------------------------------
 
-// The gates of the two dungeon roads on the surface and the stone gate the cellar's key switch
-// uncovers lead nowhere yet: Up at one shows its message (the field stands still under it until
-// decide) instead of doing nothing.
-TEST(TutorialRoutes, SealedGatesSaySo) {
+// The hero's head cell is column (px + 32) / 32: walking right from `startColumn` on the floor
+// under `row`, he stops with px in the gate's column minus one (walking releases into a 12 px
+// slide). The cellar's way to its stone gate crosses the key switch at column 40 (it uncovers
+// the gate) and the spikes at 44..47.
+void walkToGate(Route& r, int column, int row) {
+  if (row == 8) {
+    r.step("over the key switch to the spikes", hold("right"), atLeastX(43 * 32 - 20))
+        .step("over the spikes", jump("right"), landed(10, 48 * 32 - 44));
+  }
+  r.step("to the gate", hold("right"), atLeastX((column - 1) * 32 - 12), 400).step("stop", hold(""), stopped());
+}
+
+// A door leads to the head cell (column, row): the hero stands with px = column * 32 - 16.
+Goal arrivedAt(const std::string& map, int column, int row) {
+  return both(inMap(map), [=](const State& s) { return px(s) == column * 32 - 16 && py(s) == row * 32; });
+}
+
+// The red gate west of the home leads nowhere: Up at it shows its message (the field stands
+// still under it until decide) instead of doing nothing.
+TEST(TutorialRoutes, TheSealedGateSaysSo) {
+  GameFolder game("route-gate");
+  prepare(game, "Home_1-1", 19, 40);
+  Route r("gate-Home_1-1-22");
+  walkToGate(r, 22, 40);
+  ASSERT_TRUE(r.play(game));
+  ASSERT_EQ((px(r.state()) + 32) / 32, 22);
+
+  // Up, then Left held while the message is up, decide, Left again.
+  const int up = r.frame() + 1, tryLeft = up + 30, decide = up + 70, after = up + 110;
+  harness::RunOptions o;
+  o.frames = after;
+  o.input = r.script() + span(up, up + 1, "up") + span(tryLeft, decide - 10, "left") + span(decide, decide, "b0") +
+            span(decide + 30, after, "left");
+  o.dumpFrames = {decide - 1, after};
+  o.shotFrames = {decide - 1};
+  harness::RunResult run = harness::run(game, o);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.dump(decide - 1).str("mapName"), "Home_1-1");
+  EXPECT_EQ(px(run.dump(decide - 1)), px(r.state())) << "the field stands still under the message";
+  EXPECT_LT(px(run.dump(after)), px(r.state())) << "decide closes it";
+}
+
+// The cellar's stone gate, once its key switch has uncovered it, leads into the slime dungeon,
+// and the blue gate in the tunnel under the mountain (open once the first boss has cleared its
+// rocks) into the hub; the door at each arrival leads back beside the gate.
+TEST(TutorialRoutes, TheSurfaceGatesLeadIntoTheDungeons) {
   struct Gate {
     const char* what;
     const char* map;
     int column, row;  // the gate's top cell
     int startColumn;  // where the route starts, left of it on the same floor
+    const char* to;
+    int toColumn, toRow;    // the door the gate leads to
+    int backColumn, backRow;  // where that door leads back to
   };
   const Gate gates[] = {
-      {"red gate on the surface", "Home_1-1", 22, 40, 19},
-      {"blue gate under the mountain", "Home_1-1", 70, 40, 66},
-      {"stone gate in the cellar, after its key switch", "Home_1-2", 67, 8, 38},
+      {"stone gate in the cellar", "Home_1-2", 67, 8, 38, "Slime_1-1", 5, 40, 65, 8},
+      {"blue gate under the mountain", "Home_1-1", 70, 40, 66, "Main_2-2", 24, 12, 70, 40},
   };
   for (const Gate& g : gates) {
     SCOPED_TRACE(g.what);
-    GameFolder game("route-gate");
+    GameFolder game("route-gate-link");
+    game.copyContentMap(g.to);
     prepare(game, g.map, g.startColumn, g.row);
-    // The hero's head cell is column (px + 32) / 32: he stops with px in the gate's column
-    // minus one (walking releases into a 12 px slide).
-    const int stopAt = (g.column - 1) * 32;
     Route r(std::string("gate-") + g.map + "-" + std::to_string(g.column));
-    if (g.row == 8) {
-      // Over the key switch at column 40 (it uncovers the gate) and the spikes at 44..47.
-      r.step("over the key switch to the spikes", hold("right"), atLeastX(43 * 32 - 20))
-          .step("over the spikes", jump("right"), landed(10, 48 * 32 - 44));
-    }
-    r.step("to the gate", hold("right"), atLeastX(stopAt - 12), 400).step("stop", hold(""), stopped());
+    walkToGate(r, g.column, g.row);
+    r.step("through the gate", hold("up"), arrivedAt(g.to, g.toColumn, g.toRow), 120)
+        .step("stand at the door", hold(""), both(stopped(), landed(g.toRow + 2)), 120)
+        .step("back through the door", hold("up"), arrivedAt(g.map, g.backColumn, g.backRow), 120);
     ASSERT_TRUE(r.play(game));
-    ASSERT_EQ((px(r.state()) + 32) / 32, g.column);
-
-    // Up, then Left held while the message is up, decide, Left again.
-    const int up = r.frame() + 1, tryLeft = up + 30, decide = up + 70, after = up + 110;
-    harness::RunOptions o;
-    o.frames = after;
-    o.input = r.script() + span(up, up + 1, "up") + span(tryLeft, decide - 10, "left") + span(decide, decide, "b0") +
-              span(decide + 30, after, "left");
-    o.dumpFrames = {decide - 1, after};
-    o.shotFrames = {decide - 1};
-    harness::RunResult run = harness::run(game, o);
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(px(run.dump(decide - 1)), px(r.state())) << "the field stands still under the message";
-    EXPECT_LT(px(run.dump(after)), px(r.state())) << "decide closes it";
   }
 }
 

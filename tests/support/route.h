@@ -6,9 +6,10 @@
 // The runner has no save states, so finding a step's goal frame replays the route so far from
 // the start. To keep that cost once per route and not once per run, the frames found are kept
 // as a plan in the build tree (tests/e2e/route_plans holds a copy for a fresh build). The next
-// run plays the whole planned route in one go and checks that every goal first shows exactly
-// at its planned frame, no sooner; from the first step that does not (the game or the route
-// changed), the rest is found again step by step and the build tree's plan rewritten.
+// run plays the whole planned route in one go and checks that every goal shows at its planned
+// frame and not in the frame before (the state is dumped in those two frames only, which keeps
+// a planned run quick); from the first step that does not (the game or the route changed), the
+// rest is found again step by step and the build tree's plan rewritten.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -194,8 +195,8 @@ class Route {
     for (size_t i = 0; i < frames.size(); ++i) out << frames[i] << " " << steps_[i].what << "\n";
   }
 
-  // Plays the planned steps in one run; returns how many of them first reach their goal
-  // exactly at their planned frame, with the script and next frame after them.
+  // Plays the planned steps in one run; returns how many of them reach their goal at their
+  // planned frame and not the frame before, with the script and next frame after them.
   size_t verifyPlan(const harness::GameFolder& game, const std::vector<int>& plan, std::string& script, int& next) {
     if (plan.empty()) return 0;
     harness::RunOptions o;
@@ -205,7 +206,10 @@ class Route {
       o.input += steps_[i].input(from, plan[i]);
       from = plan[i] + 1;
     }
-    for (int f = first_; f <= plan.back(); ++f) o.dumpFrames.push_back(f);
+    for (int f : plan) {
+      if (o.dumpFrames.empty() || o.dumpFrames.back() < f - 1) o.dumpFrames.push_back(f - 1);
+      if (o.dumpFrames.back() < f) o.dumpFrames.push_back(f);
+    }
     harness::RunResult r = harness::run(game, o);
     if (r.exitCode != 0) return 0;
     from = first_;
@@ -213,8 +217,8 @@ class Route {
     for (; ok < plan.size(); ++ok) {
       const Step& s = steps_[ok];
       if (plan[ok] < from || plan[ok] > from + s.within) break;
-      bool sooner = false;
-      for (int f = from; f < plan[ok] && !sooner; ++f) sooner = !r.dumps.count(f) || s.goal(r.dumps.at(f));
+      const int before = plan[ok] - 1;
+      const bool sooner = before >= from && (!r.dumps.count(before) || s.goal(r.dumps.at(before)));
       if (sooner || !r.dumps.count(plan[ok]) || !s.goal(r.dumps.at(plan[ok]))) break;
       script += s.input(from, plan[ok]);
       state_ = r.dumps.at(plan[ok]);

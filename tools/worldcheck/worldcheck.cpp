@@ -320,9 +320,6 @@ int main(int argc, char** argv) {
       fault(m.where + ": move script leads to " + m.dest + " (" + std::to_string(m.c) + ", " + std::to_string(m.r) +
             "), not a standing spot");
   }
-  // Boxes the game itself can never open: the tutorial's box under the blocks that only area
-  // flag 8 removes, and nothing sets that flag.
-  const std::set<std::pair<std::string, int>> kNeverReachable = {{"Practice_1-2", -1}};
   std::map<std::string, std::pair<int, int>> perArea;  // reached, total
   for (const Goal& g : goals) {
     bool ok = false;
@@ -346,16 +343,8 @@ int main(int argc, char** argv) {
       std::printf("pending %s (entered from an area not built yet)\n", g.what.c_str());
       continue;
     }
-    if (g.kind == 0 && g.map == "Practice_1-2") {
-      const MapFile* m = gMaps.get(g.map);
-      if (m && m->boxes[size_t(g.key)].x == 25 && m->boxes[size_t(g.key)].y == 40) {
-        perArea[area].first++;  // counted apart: see kNeverReachable
-        continue;
-      }
-    }
     fault("unreachable: " + g.what);
   }
-  (void)kNeverReachable;
   for (const auto& [area, n] : perArea)
     std::printf("%-12s %d of %d goals reached\n", area.c_str(), n.first, n.second);
   for (int k = 0; k < 16; ++k)
