@@ -134,14 +134,20 @@ void freeVanishingBlocks() {
 
 int64_t nodeKey(const Player& p) { return (int64_t(p.px + 64) / 24) * 100000 + (p.py + 64) / 4; }
 
-// The same spot with the lifts near him elsewhere is another node: waiting there brings a lift.
+// The same spot with the lift nearest to him elsewhere is another node: waiting there brings
+// the lift. (Only the nearest one: every lift of a map in the key would multiply the spots by
+// the lifts' common period.)
 int64_t nodeKeyWithLifts(const Player& p) {
-  uint64_t h = 0;
+  int nearest = -1, best = 321;
   for (int i = 0; i < gMap.liftCount; ++i) {
     const Lift& l = gMap.lifts[i];
-    if (std::abs(l.x - p.px) > 480 || std::abs(l.y - p.py) > 480) continue;
-    for (int v : {i, l.x / 32, l.y / 32, l.kind, l.visible}) h = (h ^ uint64_t(v + 1)) * 0x100000001B3ull;
+    const int d = std::max(std::abs(l.x - p.px), std::abs(l.y - p.py));
+    if (d < best) best = d, nearest = i;
   }
+  if (nearest < 0) return nodeKey(p);
+  const Lift& l = gMap.lifts[nearest];
+  uint64_t h = 0;
+  for (int v : {nearest, l.x / 32, l.y / 32, l.kind, l.visible}) h = (h ^ uint64_t(v + 1)) * 0x100000001B3ull;
   return nodeKey(p) ^ int64_t(h << 24);
 }
 
