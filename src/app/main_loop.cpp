@@ -48,13 +48,15 @@ void readWorkingDirectory() {
 }
 
 void startUp(bool& debugStart) {
-  // The logo fades in before the long loading and out after it.
+  // The logo fades in before the long loading and out after it. Closing the window during
+  // either fade quits at once, as it does at the title.
   gApp.newScreen = plat::loadImage(assetPath(kLogoImage).c_str());
   plat::clearScreen();
   gApp.oldScreen = plat::makeScreenImage(plat::kScreenW, plat::kScreenH);
   gApp.messageBackdrop = plat::makeScreenImage(plat::kScreenW, plat::kScreenH);
   captureWholeScreen(gApp.oldScreen);
-  runTransition(kTransitionSlow);
+  runTransition(kTransitionSlow, true);
+  if (gApp.quitRequest != 0) return;
 
   loadStartupImages();
   gApp.menuBackground = plat::makeScreenImage(plat::kScreenW, plat::kScreenH);
@@ -74,7 +76,8 @@ void startUp(bool& debugStart) {
   }
 
   plat::waitMs(400);
-  fadeToBlack(kTransitionSlow);
+  fadeToBlack(kTransitionSlow, true);
+  if (gApp.quitRequest != 0) return;
   gApp.pendingTransition = kTransitionNormal + 1;
   gApp.transitionHold = 0;
   captureWholeScreen(gApp.oldScreen);
@@ -107,7 +110,7 @@ int gameMain(const GameLaunch& launch) {
   bool debugStart = false;
   startUp(debugStart);
 
-  if (checkQuit() == 0) {
+  if (gApp.quitRequest == 0 && checkQuit() == 0) {
     while (gApp.quitRequest == 0) {
       paceFrame();
       readInput();

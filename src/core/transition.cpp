@@ -25,7 +25,7 @@ int transitionAlphas(int kind, int* out, int maxCount) {
   return n;
 }
 
-void runTransition(int kind) {
+void runTransition(int kind, bool endOnClose) {
   int step = alphaStep(kind);
   for (int alpha = 0; alpha <= 255; alpha += step) {
     plat::setBlendMode(plat::kBlendNone, 0);
@@ -37,6 +37,12 @@ void runTransition(int kind) {
     plat::present();
     paceFrame();
     readInput();
+    if (endOnClose && plat::processMessages()) {
+      gApp.quitRequest = 1;
+      remakeScreenImage(gApp.oldScreen);
+      remakeScreenImage(gApp.newScreen);
+      return;
+    }
   }
   plat::setBlendMode(plat::kBlendNone, 0);
   plat::drawImage(0, 0, gApp.newScreen, false);
@@ -58,9 +64,9 @@ void fillScreenWhite() {
   plat::drawRect(0, 0, plat::kScreenW, plat::kScreenH, plat::makeColour(255, 255, 255), true);
 }
 
-void fadeToBlack(int kind) {
+void fadeToBlack(int kind, bool endOnClose) {
   captureWholeScreen(gApp.oldScreen);
   plat::clearScreen();
   captureWholeScreen(gApp.newScreen);
-  runTransition(kind);
+  runTransition(kind, endOnClose);
 }

@@ -10,15 +10,16 @@ enum TransitionKind : int {
 
 // The caller has prepared gApp.oldScreen and gApp.newScreen. Runs the fade as a modal loop
 // (present, paceFrame, readInput each frame); on return both images are fresh and empty and the
-// back buffer shows the new picture.
-void runTransition(int kind);
+// back buffer shows the new picture. With endOnClose (the start-up logo's fades) a closed
+// window sets the quit request and ends the fade at once.
+void runTransition(int kind, bool endOnClose = false);
 
 // Asks the main loop to cross-fade into the next complete picture: captures the back buffer
 // into the old-screen image, sets pendingTransition = kind + 1 and transitionHold.
 void requestTransition(int kind, int hold);
 
 // Fade out to black now: captures the back buffer, clears, and runs the transition.
-void fadeToBlack(int kind);
+void fadeToBlack(int kind, bool endOnClose = false);
 
 // Fills the back buffer white (opaque): the picture of the white flashes and the fade to white.
 void fillScreenWhite();

@@ -152,7 +152,8 @@ TEST(MapFileFormat, ReaderRejectsDamagedFiles) {
 
 TEST(MapCompiler, SourceCompilesToTheMapItDescribes) {
   std::string src = smallSource("box 3 45 23\nswitch 2 5 45\nlift 6 40 7\nenemy 7 41 15\ncell 77 47 5\n") +
-                    "enemyset 4\nspawn 1 0 0 0 0 0 0 0 2\nflags 0 1 0 0 0 0 0 0\nattribute 31 0\nattribute 200 6\n";
+                    "enemyset 4\nspawn 1 0 0 0 0 0 0 0 2\nflags 0 1 0 0 0 0 0 0\nattribute 31 0\nattribute 200 6\n"
+                    "override 20 1\n";
   MapFile m;
   std::vector<std::string> errors;
   ASSERT_TRUE(compileMapSource(src, "t.txt", m, errors)) << (errors.empty() ? "" : errors[0]);
@@ -164,7 +165,7 @@ TEST(MapCompiler, SourceCompilesToTheMapItDescribes) {
   EXPECT_EQ(m.tile(0, 47), 0);
   EXPECT_EQ(m.tile(77, 47), 5);
   EXPECT_EQ(m.attributes[11], 21);
-  EXPECT_EQ(m.attributes[20], 20);
+  EXPECT_EQ(m.attributes[20], 1) << "the map's override wins over the legend";
   EXPECT_EQ(m.attributes[200], 6);
   EXPECT_EQ(m.boxes, (std::vector<Placement>{{3, 45, 23}}));
   EXPECT_EQ(m.keySwitches[2], (KeySwitchRecord{1, 5, 45}));
@@ -219,6 +220,8 @@ TEST(MapCompiler, BadSourcesStopWithFileLineAndMessage) {
       {"box off the field", smallSource("box 76 1 0\n"), ":56: position (76, 1) outside"},
       {"legend clash", "legend a 5 20\nlegend b 5 21\n" + smallSource(), ":2: tile 5 already has attribute 20"},
       {"legend outside chip", "legend a 224 0\n" + smallSource(), ":1: tile number 224 outside 0..223"},
+      {"override before a legend", "override 20 1\n" + smallSource(), ":1: override of tile 20, which has no attribute yet"},
+      {"override of no tile", smallSource("override 5 1\n"), ":56: override of tile 5, which has no attribute yet"},
       {"no grid", "legend . 0 0\n", ":1: no grid"},
       {"unknown directive", smallSource("boxes 1 1 1\n"), ":56: unknown directive \"boxes\""},
   };
@@ -317,8 +320,9 @@ TEST(WorldContent, EveryArrivalStandsOnGround) {
 }
 
 TEST(WorldContent, EventTilesAndScriptsMatch) {
-  // Every sign has its message, every door and locked door of the tutorial its move script,
-  // every shop its shop file; every script names an event tile of the right kind.
+  // Every sign has its message, every door, gate and locked door its move script (a gate that
+  // leads nowhere is a sign with its sealed message), every shop its shop file; every script
+  // names an event tile of the right kind.
   std::set<std::string> scripts;
   for (const auto& e : fs::directory_iterator(kGame + "/text")) scripts.insert(e.path().filename().string());
   std::set<std::string> expected;
@@ -335,11 +339,13 @@ TEST(WorldContent, EventTilesAndScriptsMatch) {
         std::string k = key(name, x, y);
         if (a == kAttrSign) expected.insert("[MSG] " + k);
         if (a == kAttrShop) expected.insert("[SHOP] " + k);
-        if (a == kAttrLockedDoor || m.tile(x, y) == 208) expected.insert("[MOVE] " + k);
+        if (a == kAttrLockedDoor || a == kAttrDoor) expected.insert("[MOVE] " + k);
       }
   }
-  // The door that the map edit puts into Practice_1-1 once the surface has been visited.
+  // The door that the map edit puts into Practice_1-1 once the surface has been visited, and
+  // the stone gate that the cellar's key switch puts at (67, 8).
   expected.insert("[MOVE] Practice_1-1_02-11.txt");
+  expected.insert("[MOVE] " + key("Home_1-2", 67, 8));
   for (const std::string& e : expected) EXPECT_TRUE(scripts.count(e)) << "missing " << e;
   for (const std::string& s : scripts) {
     if (s.rfind("[BOSS] ", 0) == 0 || s[0] == '.') continue;
@@ -396,10 +402,44 @@ TEST(WorldContent, BoxesHoldEveryKindOfItem) {
     return false;
   };
   EXPECT_TRUE(any({0, 1, 2, 3, 4, 5, 6, 7})) << "coins";
-  for (int id : {8, 9, 18, 23, 25, 42, 43}) EXPECT_TRUE(contents.count(id)) << id;
+  for (int id : {8, 9, 18, 23, 25, 43}) EXPECT_TRUE(contents.count(id)) << id;
   EXPECT_TRUE(any({11, 12})) << "crystal";
   EXPECT_TRUE(any({13, 14})) << "stat upgrade";
   EXPECT_TRUE(any({35, 36, 37, 38})) << "soul";
+}
+
+TEST(WorldContent, EveryMapHoldsItsMapPiece) {
+  // A map's miniature shows on the world map once its piece is found: a box holding the piece
+  // in the map itself, or a shop of the map that sells it.
+  for (const char* name : kShippedMaps) {
+    bool found = false;
+    for (const Placement& b : loadShipped(name).boxes) found = found || b.value == 43;
+    for (const auto& e : fs::directory_iterator(kGame + "/text")) {
+      const std::string file = e.path().filename().string();
+      if (file.rfind(std::string("[SHOP] ") + name + "_", 0) != 0) continue;
+      std::vector<std::string> lines = splitLines(readText(e.path().string()));
+      for (size_t i = 4; i < lines.size(); i += 4) found = found || lines[i] == "43";
+    }
+    EXPECT_TRUE(found) << name;
+  }
+}
+
+TEST(WorldContent, TutorialSignsSpeakOfKeySwitchesOnlyWhereTheMapHasOne) {
+  // A sign of the tutorial or the surface that teaches a key switch stands in a map that has
+  // one (the player looks for it right there).
+  int checked = 0;
+  for (const auto& e : fs::directory_iterator(kGame + "/text")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("[MSG] ", 0) != 0) continue;
+    const std::string map = name.substr(6, name.size() - 6 - 10);  // "[MSG] " map "_cc-rr.txt"
+    if (map.rfind("Practice_", 0) != 0 && map.rfind("Home_", 0) != 0) continue;
+    ++checked;
+    if (text::sjisToUtf8(readText(e.path().string())).find("スイッチ") == std::string::npos) continue;
+    bool any = false;
+    for (const KeySwitchRecord& k : loadShipped(map).keySwitches) any = any || k.active == 1;
+    EXPECT_TRUE(any) << name << " speaks of a key switch; " << map << " has none";
+  }
+  EXPECT_GT(checked, 10);
 }
 
 TEST(WorldContent, TutorialUsesEveryTileBehaviourAndLiftKind) {
@@ -430,7 +470,7 @@ TEST(WorldContent, MapEditsLandOnTheTilesTheyAreMeantFor) {
   for (int y = 8; y <= 9; ++y)
     for (int x = 66; x <= 68; ++x) EXPECT_GE(cellar.attributeAt(x, y), int(kAttrSolid));
   EXPECT_GE(cellar.attributeAt(67, 10), int(kAttrSolid));  // the gate stands on floor
-  EXPECT_EQ(cellar.attributes[209], int(kAttrDoor));
+  EXPECT_EQ(cellar.attributes[209], int(kAttrDoor)) << "the gate leads into the slime dungeon";
 }
 
 TEST(WorldContent, PicturesHaveTheSizesTheGameCuts) {

@@ -37,7 +37,7 @@ harness::RunResult runGame(GameFolder& game, const RunOptions& o) {
 TEST(ItemsField, WalkingIntoABoxOpensItAndSpendsAKey) {
   GameFolder game("items-box");
   game.copyContentMap("Home_1-1");
-  // The box at column 37, row 41 of the surface holds five coins.
+  // The box at column 37, row 41 of the surface holds the surface's map piece.
   game.writeDebugStart("Home_1-1", 35, 40);
   constexpr int kOpen = kInField + 20;  // walking right, the hero reaches the box well before
   constexpr int kClose = kOpen + 60;
@@ -52,16 +52,16 @@ TEST(ItemsField, WalkingIntoABoxOpensItAndSpendsAKey) {
   const auto& after = r.dump(kClose + 60);
   EXPECT_EQ(before.integer("openedBoxes.0"), 0);
   EXPECT_EQ(before.integer("boxes.0"), 1);
-  // While the message is up the coins are granted but the key is not yet spent.
-  EXPECT_EQ(during.integer("player.pendingCoins"), 5);
+  EXPECT_EQ(before.integer("mapPieces"), 0);
+  // While the message is up the piece is granted but the key is not yet spent.
+  EXPECT_EQ(during.integer("mapPieces"), 1);
   EXPECT_EQ(during.integer("player.keys"), 8);
   EXPECT_EQ(during.integer("boxes.0"), 1);
-  // Closed: the key is spent, the box stays open and the coins have reached the purse.
+  // Closed: the key is spent and the box stays open.
   EXPECT_EQ(after.integer("player.keys"), 7);
   EXPECT_EQ(after.integer("boxes.0"), 0);
   EXPECT_EQ(after.integer("openedBoxes.0"), 1);
-  EXPECT_EQ(after.integer("player.coins"), 5);
-  EXPECT_EQ(after.integer("player.pendingCoins"), 0);
+  EXPECT_EQ(after.integer("mapPieces"), 1);
 }
 
 TEST(ItemsField, ASignShowsItsScriptUntilDecide) {

@@ -222,3 +222,28 @@ TEST(TitleFlow, QuitItemEndsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window closed while the start-up logo fades in (frames 1..33) or out (after the loading,
+// the next 33 frames): the game ends in that frame, as closing does at the title, and does not
+// wait for the title.
+TEST(TitleFlow, ClosingTheWindowDuringTheLogoQuitsAtOnce) {
+  for (int close : {10, 50}) {
+    SCOPED_TRACE("closed at frame " + std::to_string(close));
+    harness::GameFolder game("title-logo-close", false);
+    harness::RunOptions o;
+    o.frames = 300;
+    o.input = std::to_string(close) + "-300 close\n";
+    for (int f = 1; f <= 300; ++f) o.dumpFrames.push_back(f);
+    harness::RunResult r = harness::run(game, o);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_FALSE(r.dumps.empty());
+    // The runner takes what is due when the game ends: the last dump is the frame it ended in.
+    const int last = r.dumps.rbegin()->first;
+    EXPECT_EQ(last, close) << "the game ran on after the close";
+    EXPECT_EQ(r.dumps.rbegin()->second.integer("quitRequest"), 1);
+  }
+}
+
+}  // namespace

@@ -1,7 +1,15 @@
 # Converts every UTF-8 text script in SRC into Shift-JIS (CP932) in DST, then touches STAMP.
-# Run with cmake -P. Line ends stay LF.
+# Run with cmake -P. Line ends stay LF. A script whose source is gone leaves DST too (a sign
+# that became a door must not keep its old message beside its move script).
 file(MAKE_DIRECTORY ${DST})
 file(GLOB sources "${SRC}/*.txt")
+file(GLOB outputs "${DST}/*.txt")
+foreach(out IN LISTS outputs)
+  get_filename_component(name "${out}" NAME)
+  if(NOT EXISTS "${SRC}/${name}")
+    file(REMOVE "${out}")
+  endif()
+endforeach()
 foreach(src IN LISTS sources)
   get_filename_component(name "${src}" NAME)
   file(READ "${src}" body)

@@ -132,6 +132,15 @@ class Compiler {
       } else if (d == "attribute") {
         int32_t v[2];
         if (numbers(line, w, v, 2)) setAttribute(line, v[0], v[1], kAttributeCount);
+      } else if (d == "override") {
+        // One map's own attribute for a tile the shared legend defines (a gate still sealed).
+        int32_t v[2];
+        if (!numbers(line, w, v, 2)) continue;
+        if (!attributeSet_.count(v[0])) {
+          error(line, "override of tile " + std::to_string(v[0]) + ", which has no attribute yet");
+          continue;
+        }
+        map_.attributes[size_t(v[0])] = v[1];
       } else if (d == "cell") {
         int32_t v[3];
         if (!numbers(line, w, v, 3)) continue;

@@ -7,6 +7,8 @@
 //   legend <char> <tile> <attribute>   a grid character, its tile number and that tile's
 //                                      attribute (the map's attribute table is built from it)
 //   attribute <tile> <value>           attribute of a tile that is not drawn on the grid
+//   override <tile> <value>            changes the attribute an earlier legend or attribute
+//                                      line gave a tile, for this map only
 //   grid                               followed by 47 lines of exactly 76 characters, then
 //   end
 //   cell <x> <y> <tile>                one tile set directly (also outside the playfield)

@@ -121,8 +121,9 @@ void sun(Image& img, double cx, double cy, double r, int rays) {
 void makeLogo() {
   Image img(552, 260);
   sun(img, 92, 92, 56, 12);
-  // The "3" in a star badge at the right, behind the end of the title.
-  double sx = 474, sy = 132;
+  // The "3" in a star badge at the right, behind the end of the title, its points above the
+  // slot dialog (screen y 188).
+  double sx = 474, sy = 110;
   star(img, sx, sy, 76, 38, kNavy, 0.1);
   star(img, sx, sy, 71, 35, kGoldDark, 0.1);
   star(img, sx - 2, sy - 2, 66, 32, kGold, 0.1);
@@ -136,15 +137,16 @@ void makeLogo() {
   img.blit(rim, tx, ty);
   img.blit(body, tx + 3, ty + 3);
   img.blit(three, int(sx - three.w / 2), int(sy - three.h / 2 + 4));
-  // Subtitle ribbon.
-  fillRoundRect(img, 50, 196, 340, 32, 14, kNavy);
-  fillRoundRect(img, 52, 198, 336, 28, 12, rgb(255, 120, 150));
-  fillRoundRect(img, 56, 200, 328, 10, 6, rgb(255, 170, 190));
-  textCentred(img, "― 星のかけらと陽だまりの冒険 ―", 220, 203, 18, kCream, 1, kNavy, true);
+  // Subtitle ribbon, right under the title: the slot dialog opens at screen y 188 (the logo
+  // is drawn at y 0) and must leave it clear.
+  fillRoundRect(img, 50, 153, 340, 30, 14, kNavy);
+  fillRoundRect(img, 52, 155, 336, 26, 12, rgb(255, 120, 150));
+  fillRoundRect(img, 56, 157, 328, 9, 6, rgb(255, 170, 190));
+  textCentred(img, "― 星のかけらと陽だまりの冒険 ―", 220, 159, 18, kCream, 1, kNavy, true);
   // Sparkles.
   star(img, 410, 40, 9, 3, kCream);
   star(img, 30, 186, 7, 2.5, kCream);
-  star(img, 520, 228, 6, 2.2, kCream);
+  star(img, 526, 206, 6, 2.2, kCream);
   img.outline(kNavy);
   save(img, "bg_title02.png");
 }

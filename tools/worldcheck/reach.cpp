@@ -1,14 +1,18 @@
 // The search behind reach.h. One pass is a breadth-first search over standing spots of every
 // map; a map is loaded by the game's own loader whenever the search moves to it, with the saved
-// switches and boss flags applied as the game applies them.
+// switches and boss flags applied as the game applies them. The lifts move with the hero, frame
+// by frame as in the field; blocks his head breaks stay broken.
 #include "reach.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <sstream>
 #include <unordered_set>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/input.h"
@@ -20,6 +24,7 @@
 #include "ui/items.h"
 #include "ui/treasure_box.h"
 #include "world/areas.h"
+#include "world/lifts.h"
 #include "world/map.h"
 #include "world/tile_map.h"
 
@@ -48,7 +53,7 @@ struct Macro {
   int length;       // frames of input; then everything is released until he stands still
 };
 
-enum Need { kNone, kNeedDash, kNeedDouble, kNeedAirDash };
+enum Need { kNone, kNeedDash, kNeedDouble, kNeedAirDash, kNeedLifts };
 
 struct MacroEntry {
   Macro m;
@@ -72,6 +77,8 @@ std::vector<MacroEntry> buildMacros() {
     out.push_back({{d, 10, 17, 46, 20, 18, 0, 0, false, false, 150}, kNeedAirDash});
   }
   out.push_back({{0, 0, 3, 0, 0, 0, 0, 0, false, true, 40}, kNone});       // drop through
+  // Standing still (on a lift, riding it; beside one, waiting for it), in maps with lifts.
+  for (int wait : {10, 40}) out.push_back({{0, 0, 0, 0, 0, 0, 0, 0, false, false, wait}, kNeedLifts});
   out.push_back({{0, 0, 18, 19, 20, 0, 0, 0, false, false, 110}, kNeedDouble});  // straight double
   return out;
 }
@@ -112,9 +119,37 @@ struct Node {
   Player player;
   Keys carry;      // held on arrival through an edge until he lands
   bool arriving;   // still in the air after an edge or a door
+  bool freshLifts;  // the lifts where the map's loader puts them (he has just come in) ...
+  std::vector<Lift> lifts;  // ... or where they were when he got there
+  int liftCycle;
 };
 
+// A block broken under or over the hero needs a free vanishing-block slot (the crumbling floor
+// takes one until it is gone); the game frees them as the blocks fade, which the search never
+// runs, so every macro starts with the pool empty, as a fresh visit to the map would.
+void freeVanishingBlocks() {
+  for (VanishingBlock& v : gPools.vanishing) v.inUse = 0;
+  gPools.vanishingCount = 0;
+}
+
 int64_t nodeKey(const Player& p) { return (int64_t(p.px + 64) / 24) * 100000 + (p.py + 64) / 4; }
+
+// The same spot with the lift nearest to him elsewhere is another node: waiting there brings
+// the lift. (Only the nearest one: every lift of a map in the key would multiply the spots by
+// the lifts' common period.)
+int64_t nodeKeyWithLifts(const Player& p) {
+  int nearest = -1, best = 321;
+  for (int i = 0; i < gMap.liftCount; ++i) {
+    const Lift& l = gMap.lifts[i];
+    const int d = std::max(std::abs(l.x - p.px), std::abs(l.y - p.py));
+    if (d < best) best = d, nearest = i;
+  }
+  if (nearest < 0) return nodeKey(p);
+  const Lift& l = gMap.lifts[nearest];
+  uint64_t h = 0;
+  for (int v : {nearest, l.x / 32, l.y / 32, l.kind, l.visible}) h = (h ^ uint64_t(v + 1)) * 0x100000001B3ull;
+  return nodeKey(p) ^ int64_t(h << 24);
+}
 
 bool isGoodMap(const std::string& name) {
   if (!fileExists(mapFilePath(GameString(name)))) return false;
@@ -144,6 +179,13 @@ struct Pass {
   std::map<std::string, std::deque<Node>> queues;
   std::string loaded;
   TileMapState tiles;  // the loaded map's tiles, restored before every macro
+  std::vector<Lift> liftsLoaded;  // the loaded map's lifts as its loader puts them
+  int liftCycleLoaded = 0;
+  std::vector<int> breakable;  // cells of the loaded map his head breaks (column * 48 + row)
+  // Blocks broken from below, per map: once broken they stay so (the game makes them tile 1
+  // for the rest of the visit); a block found broken makes another pass worth running.
+  std::map<std::string, std::set<int>>* broken = nullptr;
+  bool newlyBroken = false;
   std::vector<MacroEntry> macros;
   std::set<std::string> missing;
   long frames = 0;  // hero frames simulated
@@ -166,14 +208,43 @@ struct Pass {
         for (int y = 0; y < kMapRows; ++y)
           if (tileNumberAttribute(tileAt(x, y)) == 21) tileAt(x, y) = 0;
     }
+    breakable.clear();
+    for (int i = 0; i < kMapColumns * kMapRows; ++i)
+      if (tileNumberAttribute(gTiles.tiles[i]) == kAttrBreakFromBelow) breakable.push_back(i);
+    for (int i : (*broken)[name]) gTiles.tiles[i] = kTileBroken;
     std::memcpy(&tiles, &gTiles, sizeof(TileMapState));
+    liftsLoaded.assign(gMap.lifts, gMap.lifts + gMap.liftCount);
+    liftCycleLoaded = gMap.liftCycle;
     // The edges must not load the neighbours: the search follows them itself.
     gMap.mapName = GameString("~search_0-0");
     return true;
   }
 
-  void push(const std::string& map, const Player& p, const Keys& carry, bool arriving) {
-    queues[map].push_back({map, p, carry, arriving});
+  // A node in another map (or just come in) has the lifts where the loader puts them; one in
+  // the loaded map has them where they are now.
+  void push(const std::string& map, const Player& p, const Keys& carry, bool arriving, bool freshLifts = true) {
+    Node n{map, p, carry, arriving, freshLifts, {}, 0};
+    if (!freshLifts) {
+      n.lifts.assign(gMap.lifts, gMap.lifts + gMap.liftCount);
+      n.liftCycle = gMap.liftCycle;
+    }
+    queues[map].push_back(std::move(n));
+  }
+
+  void putLifts(const Node& n) {
+    const std::vector<Lift>& lifts = n.freshLifts ? liftsLoaded : n.lifts;
+    std::copy(lifts.begin(), lifts.end(), gMap.lifts);
+    gMap.liftCycle = n.freshLifts ? liftCycleLoaded : n.liftCycle;
+  }
+
+  // Keeps the blocks the last macro broke from below.
+  void keepBroken(const std::string& map) {
+    for (int i : breakable) {
+      if (gTiles.tiles[i] != kTileBroken || tiles.tiles[i] == kTileBroken) continue;
+      tiles.tiles[i] = kTileBroken;
+      (*broken)[map].insert(i);
+      newlyBroken = true;
+    }
   }
 
   // Records what the hero touches in this frame.
@@ -215,6 +286,7 @@ struct Pass {
         cross(map, k);
         return;
       }
+      if (gMap.liftCount > 0) updateLifts();
       touch(map);
       // A jump ends where he lands: from there on nothing is held.
       if (m && m->jumpHold > 0 && f > m->runUp + 2 && p.airborne == 0) landed = true;
@@ -227,7 +299,7 @@ struct Pass {
     }
     if (p.airborne == 0) {
       auto& s = seen[map];
-      if (s.insert(nodeKey(p)).second) push(map, p, Keys{}, false);
+      if (s.insert(nodeKeyWithLifts(p)).second) push(map, p, Keys{}, false, false);
     }
   }
 
@@ -275,7 +347,10 @@ struct Pass {
     goals.maps.insert(n.map);
     if (n.arriving) {
       gPlayer = n.player;
+      putLifts(n);
+      freeVanishingBlocks();
       run(n.map, nullptr, n.carry);
+      keepBroken(n.map);
       return;
     }
     goals.standingSpots[n.map]++;
@@ -287,9 +362,13 @@ struct Pass {
       if (e.need == kNeedDouble && !hasItem(kItemDoubleJump)) continue;
       if (e.need == kNeedAirDash && !hasItem(kItemAirDash)) continue;
       if (e.need == kNeedDouble && e.m.dashRun && !hasItem(kItemDash)) continue;
+      if (e.need == kNeedLifts && liftsLoaded.empty()) continue;
       std::memcpy(&gTiles, &tiles, sizeof(TileMapState));
+      freeVanishingBlocks();
       gPlayer = n.player;
+      putLifts(n);
       run(n.map, &e.m, Keys{});
+      keepBroken(n.map);
     }
   }
 
@@ -333,10 +412,12 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
   gPlayer.keys = 99;
   const auto macros = buildMacros();
   std::set<std::pair<std::string, int>> takenBoxes;
+  std::map<std::string, std::set<int>> broken;
   Goals total;  // everything reached in any pass (a pressed switch is spent in later passes)
   for (int passNo = 1; passNo <= 40; ++passNo) {
     Pass pass;
     pass.macros = macros;
+    pass.broken = &broken;
     for (const Start& s : starts) {
       Player p = gPlayer;
       p.x = s.x;
@@ -360,7 +441,7 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
       it->second.pop_front();
       pass.expand(n);
     }
-    bool changed = false;
+    bool changed = pass.newlyBroken;
     // Take the prizes of reached boxes, press reached switches, defeat reached bosses.
     for (const auto& key : pass.goals.boxes) {
       if (takenBoxes.count(key)) continue;

@@ -1,7 +1,8 @@
 // The hero's reach over the world, found with the game's own movement: the search stands the
 // hero at saved states, replays short input macros (walks, jumps held for some frames, double
-// jumps, dashes, air dashes, drops through ledges) through updatePlayer, and follows what he
-// touches: standing spots, map edges, doors, boxes and switches.
+// jumps, dashes, air dashes, drops through ledges, standing still where lifts move) through
+// updatePlayer and the lifts' update, and follows what he touches: standing spots, map edges,
+// doors, boxes and switches. Blocks his head breaks stay broken.
 #pragma once
 
 #include <map>

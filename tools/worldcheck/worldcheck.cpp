@@ -177,7 +177,11 @@ void checkMap(const AreaInfo& a, int gx, int gy, std::vector<Goal>& goals) {
     const auto& b = m.boxes[i];
     std::string where = name + " box " + std::to_string(i) + " (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ")";
     if (b.value < 0 || b.value > 43) fault(where + ": content " + std::to_string(b.value));
-    if (b.x <= 0 || b.y <= 0 || m.attributeAt(b.x, b.y) > 10) fault(where + ": cannot be opened there");
+    // A box inside a hidden block opens once the True Eye has made the block tile 31, if tile
+    // 31 is no wall in that map.
+    const int a = m.attributeAt(b.x, b.y);
+    const bool hidden = a == mapfile::kAttrHidden && m.attributes[31] <= 10;
+    if (b.x <= 0 || b.y <= 0 || (a > 10 && !hidden)) fault(where + ": cannot be opened there");
     else if (!standable(m, b.x, b.y + 1) && !standable(m, b.x, b.y + 2)) fault(where + ": no floor under it");
     goals.push_back({name, where, 0, int(i)});
   }
@@ -316,9 +320,6 @@ int main(int argc, char** argv) {
       fault(m.where + ": move script leads to " + m.dest + " (" + std::to_string(m.c) + ", " + std::to_string(m.r) +
             "), not a standing spot");
   }
-  // Boxes the game itself can never open: the tutorial's box under the blocks that only area
-  // flag 8 removes, and nothing sets that flag.
-  const std::set<std::pair<std::string, int>> kNeverReachable = {{"Practice_1-2", -1}};
   std::map<std::string, std::pair<int, int>> perArea;  // reached, total
   for (const Goal& g : goals) {
     bool ok = false;
@@ -342,16 +343,8 @@ int main(int argc, char** argv) {
       std::printf("pending %s (entered from an area not built yet)\n", g.what.c_str());
       continue;
     }
-    if (g.kind == 0 && g.map == "Practice_1-2") {
-      const MapFile* m = gMaps.get(g.map);
-      if (m && m->boxes[size_t(g.key)].x == 25 && m->boxes[size_t(g.key)].y == 40) {
-        perArea[area].first++;  // counted apart: see kNeverReachable
-        continue;
-      }
-    }
     fault("unreachable: " + g.what);
   }
-  (void)kNeverReachable;
   for (const auto& [area, n] : perArea)
     std::printf("%-12s %d of %d goals reached\n", area.c_str(), n.first, n.second);
   for (int k = 0; k < 16; ++k)

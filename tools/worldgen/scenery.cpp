@@ -92,7 +92,9 @@ Image drawCellarBackground() {
 
 Image drawHomeBackground() {
   // Sky that is lightest in the middle and deepest at top and bottom (it wraps vertically),
-  // soft clouds and a sun; everything wraps.
+  // and soft clouds; everything wraps. No sun: the picture is exactly one screen wide, so
+  // wherever the view's edges fall, something straddling them shows as two halves at the
+  // screen edges, which clouds bear and a sun does not.
   Image im(BW, BH);
   for (int y = 0; y < BH; ++y) {
     double t = 0.5 - 0.5 * std::cos(2 * M_PI * y / BH);  // 0 at top/bottom, 1 in the middle
@@ -100,9 +102,6 @@ Image drawHomeBackground() {
     for (int x = 0; x < BW; ++x) im.set(x, y, c);
   }
   gfx::Rng rng(0x5C1E);
-  wrapDisc(im, 500, 120, 60, rgb(214, 236, 255));
-  wrapDisc(im, 500, 120, 44, rgb(255, 244, 190));
-  wrapDisc(im, 500, 120, 36, rgb(255, 230, 120));
   for (int i = 0; i < 8; ++i) {
     double cx = rng.range(0, BW - 1), cy = rng.range(0, BH - 1);
     double s = 14 + rng.range(0, 14);
@@ -143,11 +142,13 @@ Image drawBanner(const std::string& utf8Name, Colour plate, Colour edge) {
 
 Image drawMinimapPiece(const mapfile::MapFile& map) {
   using namespace mapfile;
+  constexpr int kInvisibleWall = 47;  // no chip set draws it: it shows as the open sky it closes
   Image im(kFieldColumns, kFieldRows);
   for (int y = 0; y < kFieldRows; ++y)
     for (int x = 0; x < kFieldColumns; ++x) {
       int a = map.attributeAt(x, y);
       Colour c = rgb(24, 28, 56);                                   // open space
+      if (map.tile(x, y) == kInvisibleWall) a = 0;
       if (a >= 1 && a <= 8) c = rgb(255, 200, 60);                  // event tiles
       else if (a == kAttrOneWay) c = rgb(110, 200, 255);            // one-way platforms
       else if (a == kAttrSpikes) c = rgb(240, 90, 90);              // spikes

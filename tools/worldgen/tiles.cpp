@@ -669,6 +669,20 @@ Image drawChipSet(const Theme& t) {
   putPair(sheet, drawLockedDoor(t), 195);
   putPair(sheet, drawDoor(t), 208);
   putPair(sheet, drawStoneGate(t), 209);
+
+  // 160..173: copies drawn over the deep dark background (43), for the places under the ground
+  // of a map whose background picture is the open sky (the surface's well and tunnel), where
+  // the see-through parts of a cell would show the sky: ledge, torch, sign and blue gate.
+  struct Backed {
+    int cell, from;
+  };
+  static constexpr Backed kBacked[] = {{160, 20}, {161, 27}, {164, 180}, {172, 188}, {165, 177}, {173, 185}};
+  const Image backdrop = sheet.crop((43 % 8) * S, (43 / 8) * S, S, S);
+  for (const Backed& b : kBacked) {
+    Image c = backdrop;
+    c.blit(sheet.crop((b.from % 8) * S, (b.from / 8) * S, S, S), 0, 0, true);
+    sheet.blit(c, (b.cell % 8) * S, (b.cell / 8) * S, false);
+  }
   return sheet;
 }
 
