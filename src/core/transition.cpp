@@ -26,6 +26,7 @@ int transitionAlphas(int kind, int* out, int maxCount) {
 }
 
 void runTransition(int kind) {
+  gApp.fading = 1;
   int step = alphaStep(kind);
   for (int alpha = 0; alpha <= 255; alpha += step) {
     plat::setBlendMode(plat::kBlendNone, 0);
@@ -45,6 +46,7 @@ void runTransition(int kind) {
   readInput();
   remakeScreenImage(gApp.oldScreen);
   remakeScreenImage(gApp.newScreen);
+  gApp.fading = 0;
 }
 
 void requestTransition(int kind, int hold) {
