@@ -261,6 +261,12 @@ class Script {
     frame_ = f;
     return f;
   }
+  // Presses at a frame counted from a wait (a modal window's own timing); returns that frame.
+  int pressAt(int frame, const std::string& tokens) {
+    input_ += std::to_string(frame) + " " + tokens + "\n";
+    frame_ = std::max(frame_, frame);
+    return frame;
+  }
   // Lets frames pass without input.
   void idle(int frames) { frame_ += frames; }
 
