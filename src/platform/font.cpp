@@ -91,6 +91,7 @@ std::string fileOfFamily(const char* family) {
     FcPatternDestroy(got);
   }
   FcPatternDestroy(want);
+  FcFini();  // the answer is all the game needs from fontconfig
   return file;
 }
 
@@ -200,7 +201,8 @@ void fontInit() {
     return;
   }
   g_font.ttfStarted = true;
-  const std::string installed = fileOfFamily(kFontFamily);
+  // Asked once per run: the installed fonts do not change while the game runs.
+  static const std::string installed = fileOfFamily(kFontFamily);
   if (!installed.empty()) g_font.font = TTF_OpenFont(installed.c_str(), kFontSize);
   for (const char* path : kFontFiles) {
     if (g_font.font) break;

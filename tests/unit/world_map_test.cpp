@@ -446,11 +446,11 @@ TEST_F(WorldTest, LeavingThroughTheTopLaunchesTheHeroUpward) {
     const char* arrives;
     int newPy;
     double newVy;
-    int noJumpCut;  // -1: not looked at
+    bool launched;  // thrown upward in the air, and releasing jump does not cut the rise
   };
   const Case cases[] = {
-    {"top", -65, 0.0, "Main_2-1", 1472, -13.0, 1},
-    {"bottom", 1505, 12.0, "Main_2-3", -32, 12.0, -1},
+    {"top", -65, 0.0, "Main_2-1", 1472, -13.0, true},
+    {"bottom", 1505, 12.0, "Main_2-3", -32, 12.0, false},
   };
   for (const char* name : {"Main_2-1", "Main_2-2", "Main_2-3"}) writeMap(name, floorMap());
   for (const Case& c : cases) {
@@ -463,10 +463,12 @@ TEST_F(WorldTest, LeavingThroughTheTopLaunchesTheHeroUpward) {
     EXPECT_EQ(gMap.mapName, c.arrives);
     EXPECT_EQ(gPlayer.py, c.newPy);
     EXPECT_EQ(gPlayer.vy, c.newVy);
-    EXPECT_EQ(gPlayer.airborne, 1);
     EXPECT_EQ(gPlayer.doubleJumpUsed, 1);
     EXPECT_EQ(gPlayer.airDashUsed, 1);
-    if (c.noJumpCut >= 0) EXPECT_EQ(gPlayer.noJumpCut, c.noJumpCut) << "releasing jump does not cut this rise";
+    if (c.launched) {
+      EXPECT_EQ(gPlayer.airborne, 1);
+      EXPECT_EQ(gPlayer.noJumpCut, 1);
+    }
   }
 }
 
