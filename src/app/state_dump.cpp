@@ -291,7 +291,8 @@ std::string dumpStateJson(int frame) {
   j.num("frame", frame);
   j.num("scene", gApp.scene);
   j.num("quitRequest", gApp.quitRequest);
-  j.num("fading", gApp.fading);
+  // A cross-fade runs, or waits for the next picture: the frames it reads belong to no scene.
+  j.num("fading", gApp.fading || gApp.pendingTransition > 0 ? 1 : 0);
   j.str("mapName", gMap.mapName.toUtf8());
   dumpPlayer(j);
   dumpWorld(j);

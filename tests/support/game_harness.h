@@ -206,7 +206,7 @@ inline Condition slotDialogReady() {
 // dump meets the condition, or 0 when none does within `within` frames. The probe grows its run
 // in steps so a short wait costs a short run.
 inline int firstFrameWhere(const GameFolder& game, RunOptions o, int after, const Condition& c, int within = 1200) {
-  for (int span = 64;; span *= 4) {
+  for (int span = 160;; span *= 4) {
     const int last = after + std::min(span, within);
     o.frames = last;
     o.dumpFrames.clear();
