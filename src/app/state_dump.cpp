@@ -232,6 +232,13 @@ void dumpWorld(Json& j) {
 void dumpProgress(Json& j) {
   j.num("saveSlot", gApp.saveSlot);
   j.num("titleSubState", gTitle.subState);
+  j.open("title");  // the main menu's and the slot dialog's cursors (a gliding cursor takes no press)
+  j.num("cursor", gTitle.index);
+  j.num("moving", gTitle.moving);
+  j.num("dialogPhase", gTitle.dialogPhase);
+  j.num("dialogCursor", gTitle.dialogIndex);
+  j.num("dialogMoving", gTitle.dialogMoving);
+  j.close();
   j.num("openingStep", gOpening.step);
   j.list("progressFlags", gProgress.progressFlags);
   j.list("bossFlags", gProgress.bossFlags);
@@ -284,6 +291,8 @@ std::string dumpStateJson(int frame) {
   j.num("frame", frame);
   j.num("scene", gApp.scene);
   j.num("quitRequest", gApp.quitRequest);
+  // A cross-fade runs, or waits for the next picture: the frames it reads belong to no scene.
+  j.num("fading", gApp.fading || gApp.pendingTransition > 0 ? 1 : 0);
   j.str("mapName", gMap.mapName.toUtf8());
   dumpPlayer(j);
   dumpWorld(j);

@@ -9,6 +9,7 @@ void AppState::reset() {
   quitRequest = 0;
   pendingTransition = 0;
   transitionHold = 0;
+  fading = 0;
   saveSlot = 0;
 }
 

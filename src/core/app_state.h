@@ -23,6 +23,7 @@ struct AppState {
   int quitRequest = 0;
   int pendingTransition = 0;  // transition kind + 1; 0 = none
   int transitionHold = 0;     // 1: perform the pending transition one frame later
+  int fading = 0;             // 1 while a cross-fade runs: the frames it reads belong to no scene
 
   // The four 640 x 480 screen images.
   int oldScreen = -1;

@@ -26,6 +26,7 @@ int transitionAlphas(int kind, int* out, int maxCount) {
 }
 
 void runTransition(int kind, bool endOnClose) {
+  gApp.fading = 1;
   int step = alphaStep(kind);
   for (int alpha = 0; alpha <= 255; alpha += step) {
     plat::setBlendMode(plat::kBlendNone, 0);
@@ -41,6 +42,7 @@ void runTransition(int kind, bool endOnClose) {
       gApp.quitRequest = 1;
       remakeScreenImage(gApp.oldScreen);
       remakeScreenImage(gApp.newScreen);
+      gApp.fading = 0;
       return;
     }
   }
@@ -51,6 +53,7 @@ void runTransition(int kind, bool endOnClose) {
   readInput();
   remakeScreenImage(gApp.oldScreen);
   remakeScreenImage(gApp.newScreen);
+  gApp.fading = 0;
 }
 
 void requestTransition(int kind, int hold) {

@@ -6,6 +6,7 @@
 // eight directions) and kept in a fixed glyph cache; drawing text only blends masks.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +26,10 @@ constexpr int kFontSize = 18;
 constexpr int kMaxGlyphs = 2048;       // distinct characters kept; the game uses far fewer
 constexpr int kHashSize = 4096;        // open-addressing table, twice the glyph count
 constexpr int kCellW = 40;             // widest glyph mask including its border
+
+// The game's face: IPA Gothic, which the game's install script puts on the system. fontconfig
+// finds it by name wherever the distribution keeps it; the files below are the fallbacks.
+constexpr const char* kFontFamily = "IPAGothic";
 
 const char* const kFontFiles[] = {
     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
@@ -64,6 +69,31 @@ struct FontState {
 };
 
 FontState g_font;
+
+// The file of an installed face of exactly this family, or "" when there is none (fontconfig
+// answers every question with its nearest face, so the family it gives back is checked).
+std::string fileOfFamily(const char* family) {
+  std::string file;
+  if (!FcInit()) return file;
+  FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  if (!want) return file;
+  FcConfigSubstitute(nullptr, want, FcMatchPattern);
+  FcDefaultSubstitute(want);
+  FcResult result = FcResultNoMatch;
+  FcPattern* got = FcFontMatch(nullptr, want, &result);
+  if (got) {
+    FcChar8* name = nullptr;
+    bool same = false;
+    for (int i = 0; FcPatternGetString(got, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+      same = same || std::strcmp(reinterpret_cast<const char*>(name), family) == 0;
+    FcChar8* path = nullptr;
+    if (same && FcPatternGetString(got, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<const char*>(path);
+    FcPatternDestroy(got);
+  }
+  FcPatternDestroy(want);
+  FcFini();  // the answer is all the game needs from fontconfig
+  return file;
+}
 
 // Decodes one UTF-8 character; advances i. Bad bytes give U+FFFD.
 uint32_t nextCodepoint(const std::string& s, size_t& i) {
@@ -171,9 +201,12 @@ void fontInit() {
     return;
   }
   g_font.ttfStarted = true;
+  // Asked once per run: the installed fonts do not change while the game runs.
+  static const std::string installed = fileOfFamily(kFontFamily);
+  if (!installed.empty()) g_font.font = TTF_OpenFont(installed.c_str(), kFontSize);
   for (const char* path : kFontFiles) {
-    g_font.font = TTF_OpenFont(path, kFontSize);
     if (g_font.font) break;
+    g_font.font = TTF_OpenFont(path, kFontSize);
   }
   if (!g_font.font) {
     std::fprintf(stderr, "hinataboshi3: no font found; text will not be drawn\n");
@@ -192,6 +225,11 @@ void fontShutdown() {
 }
 
 }  // namespace detail
+
+const char* fontFamily() {
+  const char* name = g_font.font ? TTF_FontFaceFamilyName(g_font.font) : nullptr;
+  return name ? name : "";
+}
 
 void drawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
   if (!sjisText || !g_font.font) return;

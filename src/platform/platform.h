@@ -135,6 +135,7 @@ void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colou
 // Text in the game font (Japanese TrueType face, 18 px, edged). Text is Shift-JIS.
 void drawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour);
 int textWidth(const char* sjisText, int length);  // length in bytes; 0 means the whole text
+const char* fontFamily();  // the family name of the face in use, "" when none was found
 
 // Reads the current back buffer (0xAARRGGBB per pixel, 640 x 480, row by row).
 const uint32_t* backBuffer();

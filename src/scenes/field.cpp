@@ -216,27 +216,30 @@ void recoverAtPoint() {
 }
 
 void fieldFrame() {
-  updatePlayer();                          // 2 (may load another map)
-  placeCamera();                           // 3
-  drawBackground();                        // 4
-  updateVanishingBlocks();                 // 5
-  drawTiles();                             // 6
-  advanceOverlay();                        // 7
-  drawBoxesAndSwitches();                  // 8, 9
-  gHud.layout = 0;                         // 10
-  updateRandomSpawning(gField.camera.camX);  // 11
-  updateLifts();                           // 12
-  updateEnemies();                         // 13
-  updateDrops();                           // 14
-  shotsAndHits();                          // 15
-  drawPlayer();                            // 16 (sets the field event on Up)
-  if (mapFlag(kFlagDarkness) || gPlayer.ailment == kAilmentDarkness) drawDarkness();  // 17
-  drawHud();                               // 18
-  updateEffects();                         // 19
-  drawAreaBanner();                        // 20
-  openTreasureBoxes();                     // 21
-  updateKeySwitches();                     // 22
-  if (gInput.state.status && !gApp.transitionHold && !gPlayer.gameOver) openFieldMenu();  // 23
-  if (gPlayer.openShotChange) openShotChangeWindow();                                      // 24
-  if (!gApp.transitionHold && !gField.bossSequenceRunning) dispatchFieldEvent();           // 25
+  // The hero moves first (and may load another map), then the camera follows and the world is
+  // drawn from the back to the front; the HUD and the effects go over everything, and the
+  // boxes, switches, menus and field events act last, on a finished picture of this frame.
+  updatePlayer();                          // moves, fights, may change map
+  placeCamera();                           // centres on the hero within the map
+  drawBackground();                        // the area's far picture
+  updateVanishingBlocks();                 // crumbling blocks count down and come back
+  drawTiles();                             // the map's tiles
+  advanceOverlay();                        // the shared animation frame and the bobbing of objects
+  drawBoxesAndSwitches();                  // treasure boxes, then key switches
+  gHud.layout = 0;                         // the HUD stands at the top until something moves it
+  updateRandomSpawning(gField.camera.camX);  // enemies that appear around the camera
+  updateLifts();                           // lifts carry the hero
+  updateEnemies();                         // enemies act and are drawn
+  updateDrops();                           // coins and hearts fall and are picked up
+  shotsAndHits();                          // shots fly; hits between shots, enemies and hero
+  drawPlayer();                            // the hero (sets the field event on Up)
+  if (mapFlag(kFlagDarkness) || gPlayer.ailment == kAilmentDarkness) drawDarkness();  // dark maps and the darkness ailment
+  drawHud();                               // life, magic, level, coins
+  updateEffects();                         // sparks and explosions over the HUD
+  drawAreaBanner();                        // the area's name on entering it
+  openTreasureBoxes();                     // a box touched this frame opens
+  updateKeySwitches();                     // a switch touched this frame turns
+  if (gInput.state.status && !gApp.transitionHold && !gPlayer.gameOver) openFieldMenu();  // the status menu
+  if (gPlayer.openShotChange) openShotChangeWindow();                                      // the weapon window
+  if (!gApp.transitionHold && !gField.bossSequenceRunning) dispatchFieldEvent();           // doors, signs, save points
 }

@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "save/save_data.h"
 #include "support/game_harness.h"
+#include "support/test_saves.h"
 #include "ui/message_window.h"
 #include "world/map.h"
 
@@ -17,9 +18,11 @@ namespace {
 using harness::GameFolder;
 using harness::RunOptions;
 
-// Frames count every input read, modal loops included. A debug start has faded into the field
-// well before frame 100.
-constexpr int kInField = 100;
+// Frames count every input read, modal loops included. The first frame a debug start's field
+// takes the pad, once its fade has ended.
+int fieldReady(const GameFolder& game) {
+  return harness::firstFrameWhere(game, RunOptions{}, 0, harness::settledIn(kSceneField)) + 1;
+}
 // A window is open 16 frames after the event that opens it.
 constexpr int kWindowUp = 30;
 
@@ -39,13 +42,14 @@ TEST(ItemsField, WalkingIntoABoxOpensItAndSpendsAKey) {
   game.copyContentMap("Home_1-1");
   // The box at column 37, row 41 of the surface holds the surface's map piece.
   game.writeDebugStart("Home_1-1", 35, 40);
-  constexpr int kOpen = kInField + 20;  // walking right, the hero reaches the box well before
-  constexpr int kClose = kOpen + 60;
+  const int kInField = fieldReady(game);
+  const int kOpen = kInField + 20;  // walking right, the hero reaches the box well before
+  const int kClose = kOpen + 60;
   RunOptions o;
   o.frames = kClose + 60;
   o.input = hold(kInField, kInField + 10, "right") + press(kClose, "b0");
   o.dumpFrames = {kInField - 1, kClose - 1, kClose + 60};
-  o.shotFrames = {kClose - 1};
+  o.lookFrames = {kClose - 1};
   harness::RunResult r = runGame(game, o);
   const auto& before = r.dump(kInField - 1);
   const auto& during = r.dump(kClose - 1);
@@ -69,12 +73,13 @@ TEST(ItemsField, ASignShowsItsScriptUntilDecide) {
   game.copyContentMap("Home_1-1");
   game.copyContentTexts();
   game.writeDebugStart("Home_1-1", 14, 40);  // in front of the sign at column 15
-  constexpr int kClose = kInField + 80;
+  const int kInField = fieldReady(game);
+  const int kClose = kInField + 80;
   RunOptions o;
   o.frames = kClose + 40;
   o.input = hold(kInField, kInField + 2, "up") + press(kClose, "b0") + hold(kClose + 30, kClose + 34, "left");
   o.dumpFrames = {kClose - 1, kClose + 20, kClose + 40};
-  o.shotFrames = {kClose - 1, kClose + 20};
+  o.lookFrames = {kClose - 1, kClose + 20};
   harness::RunResult r = runGame(game, o);
   const auto& shown = r.dump(kClose - 1);
   EXPECT_EQ(shown.integer("messageWindow.open"), 1);
@@ -93,11 +98,12 @@ TEST(ItemsField, ADoorLeadsIntoTheTutorialDungeon) {
   game.copyContentMap("Practice_1-1");
   game.copyContentTexts();
   game.writeDebugStart("Home_1-1", 11, 40);  // in front of the door at column 12
+  const int kInField = fieldReady(game);
   RunOptions o;
   o.frames = kInField + 60;
   o.input = hold(kInField, kInField + 2, "up");
   o.dumpFrames = {kInField + 60};
-  o.shotFrames = {kInField + 8, kInField + 60};
+  o.lookFrames = {kInField + 8, kInField + 60};
   harness::RunResult r = runGame(game, o);
   const auto& d = r.dump(kInField + 60);
   EXPECT_EQ(d.str("mapName"), "Practice_1-1");
@@ -114,11 +120,12 @@ TEST(ItemsField, TheLockedDoorTakesAKeyOrSaysItIsLocked) {
     game.copyContentMap("Practice_1-2");
     game.copyContentTexts();
     game.writeDebugStart("Practice_1-2", 44, 15, {"所持鍵数=" + std::to_string(keys)});
+    const int kInField = fieldReady(game);
     RunOptions o;
     o.frames = kInField + 80;
     o.input = hold(kInField, kInField + 2, "up") + press(kInField + kWindowUp + 10, "b0");
     o.dumpFrames = {kInField + 80};
-    o.shotFrames = {kInField + kWindowUp};
+    o.lookFrames = {kInField + kWindowUp};
     harness::RunResult r = runGame(game, o);
     const auto& d = r.dump(kInField + 80);
     if (keys > 0) {
@@ -136,78 +143,65 @@ TEST(ItemsField, TheLockedDoorTakesAKeyOrSaysItIsLocked) {
 
 // ---- Saving at the save point and continuing from the title ----------------------------------
 
-// The title is ready for a press about 170 frames after start-up; the slot dialog has opened 30
-// frames after the press on a slot and fades into the field about 90 frames after its choice.
-constexpr int kTitleReady = 170;
-constexpr int kDialogChoice = kTitleReady + 45;
-constexpr int kContinued = kDialogChoice + 80;
-
-std::string continueSlot1() { return press(kTitleReady, "b0") + press(kDialogChoice, "b0"); }
-
-void writeSave(const GameFolder& game, int slot, const char* map, int x, int y, int life) {
-  gApp.workingDirectory = GameString(std::string_view(game.root().string()));
-  text::setWorkingDirectory(game.root().string());
-  resetNewGame();
-  gMap.mapName = GameString(map);
-  gPlayer.px = x;
-  gPlayer.py = y;
-  gPlayer.life = life;
-  ASSERT_EQ(saveGame(slot), 1);
+// Continues slot 1 from the title: the input that does it and the frame the field has faded in.
+std::pair<std::string, int> continueSlot1(const GameFolder& game) {
+  harness::Script s(game);
+  harness::chooseSlot(s, 1, 0);
+  const int inField = s.waitFor(harness::settledIn(kSceneField), "the continued field");
+  return {s.input(), inField};
 }
 
-TEST(ItemsField, SavingAtTheSavePointIsContinuedFromTheTitle) {
-  GameFolder game("items-save");
-  game.copyContentMap("Practice_2-2");
-  // The save point stands at column 60, row 15 of the tutorial's lower right map.
-  constexpr int kX = 59 * 32, kY = 15 * 32;
-  writeSave(game, 1, "Practice_2-2", kX, kY, 40);
-
-  // Up at the save point: two quick white flashes (18 frames), the question opens (16), up moves
-  // the cursor to "はい" (8), decide; the question closes (16) and the notice opens (16).
-  constexpr int kUp = kContinued + 10;
-  constexpr int kQuestion = kUp + 40;
-  constexpr int kDecide = kQuestion + 20;
-  constexpr int kNotice = kDecide + 50;
-  RunOptions o;
-  o.frames = kNotice + 40;
-  o.input = continueSlot1() + hold(kUp, kUp + 2, "up") + press(kQuestion, "up") + press(kDecide, "b0") +
-            press(kNotice, "b0");
-  o.dumpFrames = {kContinued, kQuestion - 1, kNotice + 40};
-  o.shotFrames = {kQuestion - 1, kNotice - 1};
-  harness::RunResult r = runGame(game, o);
-  ASSERT_EQ(r.dump(kContinued).integer("scene"), kSceneField);
-  EXPECT_EQ(r.dump(kContinued).integer("player.life"), 40);
-  EXPECT_EQ(r.dump(kQuestion - 1).integer("player.life"), 128) << "refilled before the question";
-  EXPECT_EQ(r.dump(kNotice + 40).integer("scene"), kSceneField);
-
-  // The next start continues at the save point with the refilled life.
-  RunOptions again;
-  again.frames = kContinued + 5;
-  again.input = continueSlot1();
-  again.dumpFrames = {kContinued};
-  harness::RunResult r2 = runGame(game, again);
-  const auto& d = r2.dump(kContinued);
-  EXPECT_EQ(d.integer("scene"), kSceneField);
-  EXPECT_EQ(d.str("mapName"), "Practice_2-2");
-  EXPECT_EQ(d.integer("player.px"), kX);
-  EXPECT_EQ(d.integer("player.py"), kY);
-  EXPECT_EQ(d.integer("player.life"), 128);
-}
-
-TEST(ItemsField, AnsweringNoAtTheSavePointStillRefillsButWritesNothing) {
-  GameFolder game("items-save-no");
-  game.copyContentMap("Practice_2-2");
-  writeSave(game, 1, "Practice_2-2", 59 * 32, 15 * 32, 40);
-  const std::string saved = harness::readFile(game.path("save/SaveData01.sav"));
-  constexpr int kUp = kContinued + 10;
-  constexpr int kQuestion = kUp + 40;
-  RunOptions o;
-  o.frames = kQuestion + 60;
-  o.input = continueSlot1() + hold(kUp, kUp + 2, "up") + press(kQuestion, "b0");
-  o.dumpFrames = {kQuestion + 60};
-  harness::RunResult r = runGame(game, o);
-  EXPECT_EQ(r.dump(kQuestion + 60).integer("player.life"), 128);
-  EXPECT_EQ(harness::readFile(game.path("save/SaveData01.sav")), saved);
+// Up at the save point: two quick white flashes (18 frames) and the life is refilled; the
+// question opens (16). "はい" (up, 8 frames to move, decide) saves and shows a notice (the question
+// closes in 16 and the notice opens in 16); "いいえ" (decide on the first row) writes nothing.
+TEST(ItemsField, TheSavePointRefillsAndSavesOnYesOnly) {
+  struct Case {
+    bool yes;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    SCOPED_TRACE(c.yes ? "yes" : "no");
+    GameFolder game("items-save");
+    game.copyContentMap("Practice_2-2");
+    // The save point stands at column 60, row 15 of the tutorial's lower right map.
+    constexpr int kX = 1888, kY = 480;
+    harness::writeSave(game, 1, "Practice_2-2", kX, kY, [] { gPlayer.life = 40; });
+    const std::string saved = harness::readFile(game.path("save/SaveData01.sav"));
+    const auto [continued, kContinued] = continueSlot1(game);
+    const int kUp = kContinued + 10;
+    const int kQuestion = kUp + 40;
+    const int kDecide = kQuestion + 20;
+    const int kNotice = kDecide + 50;
+    RunOptions o;
+    o.frames = kNotice + 40;
+    o.input = continued + hold(kUp, kUp + 2, "up");
+    o.input += c.yes ? press(kQuestion, "up") + press(kDecide, "b0") + press(kNotice, "b0") : press(kQuestion, "b0");
+    o.dumpFrames = {kContinued, kQuestion - 1, kNotice - 1, kNotice + 40};
+    o.lookFrames = {kQuestion - 1, kNotice - 1};
+    harness::RunResult r = runGame(game, o);
+    ASSERT_EQ(r.dump(kContinued).integer("scene"), kSceneField);
+    EXPECT_EQ(r.dump(kContinued).integer("player.life"), 40);
+    EXPECT_EQ(r.dump(kQuestion - 1).integer("player.life"), 128) << "refilled before the question";
+    EXPECT_EQ(r.dump(kQuestion - 1).integer("messageWindow.open"), 1);
+    EXPECT_EQ(r.dump(kNotice - 1).integer("messageWindow.open"), c.yes ? 1 : 0) << "the notice of the save";
+    EXPECT_EQ(r.dump(kNotice + 40).integer("scene"), kSceneField);
+    EXPECT_EQ(r.dump(kNotice + 40).integer("messageWindow.open"), 0);
+    if (!c.yes) {
+      EXPECT_EQ(harness::readFile(game.path("save/SaveData01.sav")), saved) << "no answer writes nothing";
+      continue;
+    }
+    // The next start continues at the save point with the refilled life.
+    const auto [again, kAgain] = continueSlot1(game);
+    RunOptions next;
+    next.frames = kAgain + 2;
+    next.input = again;
+    next.dumpFrames = {kAgain};
+    harness::RunResult r2 = runGame(game, next);
+    const auto& d = r2.dump(kAgain);
+    EXPECT_EQ(d.str("mapName"), "Practice_2-2");
+    EXPECT_EQ(d.integer("player.px"), kX);
+    EXPECT_EQ(d.integer("player.py"), kY);
+    EXPECT_EQ(d.integer("player.life"), 128);
+  }
 }
 
 }  // namespace

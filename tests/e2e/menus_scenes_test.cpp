@@ -13,22 +13,16 @@
 #include "save/save_data.h"
 #include "scenes/title.h"
 #include "support/game_harness.h"
+#include "support/test_saves.h"
 #include "world/map.h"
 
 namespace {
 
 using harness::GameFolder;
-using harness::RunOptions;
 
-constexpr int kInField = 100;  // a debug start has faded into the field well before this
-
-std::string press(int frame, const char* token) { return std::to_string(frame) + " " + token + "\n"; }
-
-harness::RunResult runGame(GameFolder& game, const RunOptions& o) {
-  harness::RunResult r = harness::run(game, o);
-  EXPECT_EQ(r.exitCode, 0) << r.errors;
-  return r;
-}
+using harness::Script;
+using harness::settledIn;
+using harness::useFolder;
 
 // Dumps every `step` frames from `from` to `to`.
 std::vector<int> everyFrames(int from, int to, int step) {
@@ -44,30 +38,20 @@ int firstDump(const harness::RunResult& r, int from, const std::function<bool(co
   return -1;
 }
 
-// The game state the test process writes into a slot of the game folder.
-void useFolder(const GameFolder& game) {
-  gApp.workingDirectory = GameString(std::string_view(game.root().string()));
-  text::setWorkingDirectory(game.root().string());
-}
-
+// A save in slot `slot` standing at (x, y) in `map` with `life`; `more` changes the rest.
 void writeSave(const GameFolder& game, int slot, const char* map, int x, int y, int life,
                const std::function<void()>& more = nullptr) {
-  useFolder(game);
-  resetNewGame();
-  gMap.mapName = GameString(map);
-  gPlayer.px = x;
-  gPlayer.py = y;
-  gPlayer.life = life;
-  if (more) more();
-  ASSERT_EQ(saveGame(slot), 1);
+  harness::writeSave(game, slot, map, x, y, [&] {
+    gPlayer.life = life;
+    if (more) more();
+  });
 }
 
-// The title is ready for a press about 170 frames after start-up; continuing slot 1 reaches the
-// field about 80 frames after the dialog's choice.
-constexpr int kTitleReady = 170;
-constexpr int kDialogChoice = kTitleReady + 45;
-constexpr int kContinued = kDialogChoice + 80;
-std::string continueSlot1() { return press(kTitleReady, "b0") + press(kDialogChoice, "b0"); }
+// Continues slot 1 from the title; returns the frame the field has faded in.
+int continueSlot1(Script& s) {
+  harness::chooseSlot(s, 1, 0);
+  return s.waitFor(settledIn(kSceneField), "the continued field");
+}
 
 // ---- Status menu and world map -----------------------------------------------------------------
 
@@ -75,36 +59,38 @@ TEST(MenusScenes, TheStatusButtonOpensTheStatusMenuAndTheWorldMap) {
   GameFolder game("menus-status");
   game.copyContentMap("Home_1-1");
   game.writeDebugStart("Home_1-1", 31, 40, {"ストームショットLV=2", "ジャンプアップON=1", "所持コイン数=120"});
-  // Each switch is one frame and a 17-frame fade; presses 40 frames apart.
-  const int open = kInField, toMap = open + 40, toPage = toMap + 40, close = toPage + 40, reopen = close + 40,
-            toMap2 = reopen + 40, close2 = toMap2 + 40, straight = close2 + 40, end = straight + 40;
-  RunOptions o;
-  o.frames = end;
-  o.input = press(open, "b6") + press(toMap, "b2") + press(toPage, "b2") + press(close, "b1") +
-            press(reopen, "b6") + press(toMap2, "b2") + press(close2, "b1") + press(straight, "b6");
-  o.dumpFrames = {open - 1, toMap - 1, toPage - 1, close - 1, reopen - 1, toMap2 - 1, close2 - 1, straight - 1, end};
-  o.shotFrames = {toMap - 1, toPage - 1};
-  harness::RunResult r = runGame(game, o);
-  EXPECT_EQ(r.dump(open - 1).integer("scene"), kSceneField);
-  const auto& page = r.dump(toMap - 1);
-  EXPECT_EQ(page.integer("scene"), kSceneStatusMenu);
+  // Each press switches at once and fades for 17 frames; the next press waits for the fade.
+  Script s(game);
+  s.waitFor(settledIn(kSceneField), "the field");
+  struct Step {
+    const char* button;
+    int scene;  // the scene that settles after it
+  };
+  const Step steps[] = {
+    {"b6", kSceneStatusMenu}, {"b2", kSceneWorldMap}, {"b2", kSceneStatusMenu}, {"b1", kSceneField},
+    {"b6", kSceneStatusMenu},  // the status page was left last
+    {"b2", kSceneWorldMap}, {"b1", kSceneField},
+    {"b6", kSceneWorldMap},  // the world map was left last
+  };
+  std::vector<int> settled;
+  for (const Step& step : steps) {
+    s.press(step.button);
+    settled.push_back(s.waitFor(settledIn(step.scene), step.button));
+  }
+  ASSERT_GT(settled.back(), 0);
+  harness::RunResult r = s.run(2, settled, {settled[0], settled[1]});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const auto& page = r.dump(settled[0]);
   EXPECT_EQ(page.integer("statusMenu.open"), 1);
   EXPECT_EQ(page.integer("statusMenu.cursor"), 4) << "the cursor starts on life points";
-  const auto& map = r.dump(toPage - 1);
-  EXPECT_EQ(map.integer("scene"), kSceneWorldMap);
+  const auto& map = r.dump(settled[1]);
   EXPECT_EQ(map.integer("worldMap.zoom"), 2);
-  // The surface is 1 x 2 maps: at zoom 2 the grid is centred.
-  EXPECT_EQ(map.integer("worldMap.scrollX"), (594 - 152) / 2);
-  EXPECT_EQ(map.integer("worldMap.scrollY"), (346 - 188) / 2);
-  EXPECT_EQ(r.dump(close - 1).integer("scene"), kSceneStatusMenu);
-  EXPECT_EQ(r.dump(reopen - 1).integer("scene"), kSceneField);
-  EXPECT_EQ(r.dump(reopen - 1).integer("statusMenu.worldMapLast"), 0);
-  EXPECT_EQ(r.dump(toMap2 - 1).integer("scene"), kSceneStatusMenu) << "the page was left last";
-  EXPECT_EQ(r.dump(close2 - 1).integer("scene"), kSceneWorldMap);
-  EXPECT_EQ(r.dump(straight - 1).integer("scene"), kSceneField);
-  EXPECT_EQ(r.dump(straight - 1).integer("statusMenu.worldMapLast"), 1);
-  EXPECT_EQ(r.dump(end).integer("scene"), kSceneWorldMap) << "the world map was left last";
-  EXPECT_EQ(r.dump(end).integer("player.px"), 31 * 32) << "the field stood still meanwhile";
+  // The surface is 1 x 2 maps of 152 x 188 at zoom 2, centred in the 594 x 346 view.
+  EXPECT_EQ(map.integer("worldMap.scrollX"), 221);
+  EXPECT_EQ(map.integer("worldMap.scrollY"), 79);
+  EXPECT_EQ(r.dump(settled[3]).integer("statusMenu.worldMapLast"), 0);
+  EXPECT_EQ(r.dump(settled[6]).integer("statusMenu.worldMapLast"), 1);
+  EXPECT_EQ(r.dump(settled[7]).integer("player.px"), 31 * 32) << "the field stood still meanwhile";
 }
 
 // ---- Shop ------------------------------------------------------------------------------------
@@ -118,17 +104,21 @@ TEST(MenusScenes, TheSurfaceShopSellsAndSellsOut) {
   game.writeDebugStart("Home_1-1", 31, 40, {"所持コイン数=500"});
   // Up opens the shop; decide on a slot opens the question (16 frames), up moves to "はい",
   // decide; the question closes (16) and the message opens (16) and waits.
-  const int open = kInField, buyKeys = open + 60, keysMsg = buyKeys + 70, down = keysMsg + 40;
+  Script s(game);
+  s.waitFor(settledIn(kSceneField), "the field");
+  s.press("up");
+  const int open = s.waitFor(settledIn(kSceneShop), "the shop");
+  const int buyKeys = open + 1, keysMsg = buyKeys + 70, down = keysMsg + 40;
   const int buyLifeUp = down + 50, lifeUpMsg = buyLifeUp + 70, leave = lifeUpMsg + 50, end = leave + 50;
-  RunOptions o;
-  o.frames = end;
-  o.input = press(open, "up") + press(buyKeys, "b0") + press(buyKeys + 20, "up") + press(buyKeys + 35, "b0") +
-            press(keysMsg, "b0") + press(down, "down") + press(down + 12, "down") + press(down + 24, "down") +
-            press(buyLifeUp, "b0") + press(buyLifeUp + 20, "up") + press(buyLifeUp + 35, "b0") +
-            press(lifeUpMsg, "b0") + press(leave, "b1");
-  o.dumpFrames = {buyKeys - 1, keysMsg - 1, buyLifeUp - 1, lifeUpMsg - 1, leave - 1, end};
-  o.shotFrames = {buyKeys - 1, keysMsg - 1, leave - 1};
-  harness::RunResult r = runGame(game, o);
+  for (const auto& [frame, token] : std::vector<std::pair<int, const char*>>{
+           {buyKeys, "b0"}, {buyKeys + 20, "up"}, {buyKeys + 35, "b0"}, {keysMsg, "b0"}, {down, "down"},
+           {down + 12, "down"}, {down + 24, "down"}, {buyLifeUp, "b0"}, {buyLifeUp + 20, "up"},
+           {buyLifeUp + 35, "b0"}, {lifeUpMsg, "b0"}, {leave, "b1"}})
+    s.pressAt(frame, token);
+  harness::RunResult r =
+      s.run(end - s.frame(), {buyKeys - 1, keysMsg - 1, buyLifeUp - 1, lifeUpMsg - 1, leave - 1, end},
+            {buyKeys - 1, keysMsg - 1, leave - 1});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
   const auto& shop = r.dump(buyKeys - 1);
   ASSERT_EQ(shop.integer("scene"), kSceneShop);
   EXPECT_EQ(shop.integer("shop.prices.0"), 64);
@@ -160,17 +150,20 @@ TEST(MenusScenes, TheHomeSavesAndSendsToTheTutorial) {
   game.copyContentMap("Practice_1-1");
   game.copyContentTexts();
   writeSave(game, 1, "Home_1-1", kHomeX, kHomeY, 40);
-  const int enter = kContinued + 10, save = enter + 60, notice = save + 70, down = notice + 40,
-            trip = down + 30, end = trip + 110;
-  RunOptions o;
-  o.frames = end;
-  o.input = continueSlot1() + press(enter, "up") + press(save, "b0") + press(save + 20, "up") +
-            press(save + 35, "b0") + press(notice, "b0") + press(down, "down") + press(trip, "b0") +
-            press(trip + 20, "up") + press(trip + 35, "b0");
-  o.dumpFrames = {kContinued, save - 1, notice - 1, trip - 1, end};
-  o.shotFrames = {save - 1, notice - 1, end};
-  harness::RunResult r = runGame(game, o);
-  ASSERT_EQ(r.dump(kContinued).integer("player.life"), 40);
+  Script s(game);
+  const int continued = continueSlot1(s);
+  s.press("up");
+  const int inHome = s.waitFor(settledIn(kSceneHome), "the home");
+  // Decide on "セーブ" opens the question (16 frames), up moves to "はい" (8), decide; the
+  // question closes (16) and the notice opens (16) and waits.
+  const int save = inHome + 1, notice = save + 70, down = notice + 40, trip = down + 30, end = trip + 110;
+  for (const auto& [frame, token] : std::vector<std::pair<int, const char*>>{
+           {save, "b0"}, {save + 20, "up"}, {save + 35, "b0"}, {notice, "b0"}, {down, "down"}, {trip, "b0"},
+           {trip + 20, "up"}, {trip + 35, "b0"}})
+    s.pressAt(frame, token);
+  harness::RunResult r = s.run(end - s.frame(), {continued, save - 1, notice - 1, trip - 1, end}, {save - 1, notice - 1, end});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.dump(continued).integer("player.life"), 40);
   const auto& home = r.dump(save - 1);
   ASSERT_EQ(home.integer("scene"), kSceneHome);
   EXPECT_EQ(home.integer("player.life"), 128) << "entering the home refills";
@@ -197,15 +190,19 @@ TEST(MenusScenes, TheHomeReturnsToTheTitle) {
   game.copyContentTexts();
   writeSave(game, 1, "Home_1-1", kHomeX, kHomeY, 40);
   const std::string saved = harness::readFile(game.path("save/SaveData01.sav"));
-  const int enter = kContinued + 10, up = enter + 60, choose = up + 30, end = choose + 120;
-  RunOptions o;
-  o.frames = end;
-  o.input = continueSlot1() + press(enter, "up") + press(up, "up") + press(up + 12, "up") + press(choose, "b0") +
-            press(choose + 20, "up") + press(choose + 35, "b0");
-  o.dumpFrames = {choose - 1, end};
-  harness::RunResult r = runGame(game, o);
+  Script s(game);
+  continueSlot1(s);
+  s.press("up");
+  const int up = s.waitFor(settledIn(kSceneHome), "the home") + 1;
+  // Two rows up (8 frames a move), decide; the question opens (16), up to "はい", decide.
+  const int choose = up + 30;
+  for (const auto& [frame, token] : std::vector<std::pair<int, const char*>>{
+           {up, "up"}, {up + 12, "up"}, {choose, "b0"}, {choose + 20, "up"}, {choose + 35, "b0"}})
+    s.pressAt(frame, token);
+  s.waitFor(harness::titleMenuReady(), "the title");
+  harness::RunResult r = s.run(1, {choose - 1});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.dump(choose - 1).integer("homeCursor"), 2);
-  EXPECT_EQ(r.dump(end).integer("scene"), kSceneTitle);
   EXPECT_EQ(harness::readFile(game.path("save/SaveData01.sav")), saved) << "left without saving";
 }
 
@@ -220,17 +217,20 @@ TEST(MenusScenes, TheTitlesSettingsAreEditedAndSaved) {
       "下方向ホールド=5\r\nステータス表示=6\r\n3Dアクセラレータを使用しない=0\r\n[Other]\r\nfoo=bar\r\n";
   game.write("save/config.ini", text::utf8ToSjis(config));
   // Up twice reaches "設定"; the window opens in 16 frames; each row move takes 8 frames.
-  const int open = kTitleReady + 30, volume = open + 40, button = volume + 50, toSave = button + 30,
-            save = toSave + 80, end = save + 40;
-  RunOptions o;
-  o.frames = end;
-  o.input = press(kTitleReady, "up") + press(kTitleReady + 12, "up") + press(open, "b0") +
-            press(volume - 12, "down") + press(volume, "b0") + press(volume + 12, "down") +
-            press(volume + 24, "down") + press(button, "b4") + press(toSave, "up") + press(toSave + 12, "up") +
-            press(toSave + 24, "up") + press(toSave + 36, "up") + press(save, "b4");
-  o.dumpFrames = {open + 30, volume + 5, button + 5, save - 1, end};
-  o.shotFrames = {button + 5};
-  harness::RunResult r = runGame(game, o);
+  Script s(game);
+  s.waitFor(harness::titleMenuReady(), "the title menu");
+  for (int i = 0; i < 2; ++i) {
+    s.press("up");
+    s.waitFor(harness::titleMenuReady(), "the title cursor");
+  }
+  const int open = s.press("b0");
+  const int volume = open + 40, button = volume + 50, toSave = button + 30, save = toSave + 80, end = save + 40;
+  for (const auto& [frame, token] : std::vector<std::pair<int, const char*>>{
+           {volume - 12, "down"}, {volume, "b0"}, {volume + 12, "down"}, {volume + 24, "down"}, {button, "b4"},
+           {toSave, "up"}, {toSave + 12, "up"}, {toSave + 24, "up"}, {toSave + 36, "up"}, {save, "b4"}})
+    s.pressAt(frame, token);
+  harness::RunResult r = s.run(end - s.frame(), {open + 30, volume + 5, button + 5, save - 1, end}, {button + 5});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.dump(open + 30).integer("titleSubState"), 4);
   EXPECT_EQ(r.dump(open + 30).integer("settings.volume"), 80);
   EXPECT_EQ(r.dump(volume + 5).integer("settings.volume"), 85);
@@ -258,18 +258,17 @@ TEST(MenusScenes, TheScoreDoorShowsTheScoreAndReturns) {
   const std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
   game.write("map/Labyrinth_3-3.map", std::string(bytes.begin(), bytes.end()));
   game.writeDebugStart("Labyrinth_3-3", 52, 43);
-  const int leave = kInField + 80, end = leave + 60;
-  RunOptions o;
-  o.frames = end;
-  o.input = press(kInField, "up") + press(leave, "b0");
-  o.dumpFrames = {leave - 1, end};
-  o.shotFrames = {leave - 1};
-  harness::RunResult r = runGame(game, o);
-  EXPECT_EQ(r.dump(leave - 1).integer("scene"), kSceneScore);
-  const auto& back = r.dump(end);
-  EXPECT_EQ(back.integer("scene"), kSceneField);
-  EXPECT_EQ(back.str("mapName"), "Labyrinth_3-3");
-  EXPECT_EQ(back.integer("player.px"), 52 * 32) << "back where the hero stood";
+  Script s(game);
+  s.waitFor(settledIn(kSceneField), "the field");
+  s.press("up");
+  const int score = s.waitFor(settledIn(kSceneScore), "the score");
+  s.press("b0");
+  const int back = s.waitFor(settledIn(kSceneField), "the field again");
+  harness::RunResult r = s.run(1, {back}, {score});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const auto& field = r.dump(back);
+  EXPECT_EQ(field.str("mapName"), "Labyrinth_3-3");
+  EXPECT_EQ(field.integer("player.px"), 1664) << "back where the hero stood (column 52)";
 }
 
 // With the four bosses beaten, the next door starts the ending; decide turns its pages, the
@@ -281,14 +280,15 @@ TEST(MenusScenes, TheEndingPlaysToAClearedSave) {
   writeSave(game, 1, "Home_1-1", 11 * 32, 40 * 32, 128, [] {
     for (int k = 1; k <= 4; ++k) gProgress.bossFlags[k] = 1;
   });
-  const int door = kContinued + 10, end = 3200;
-  RunOptions o;
-  o.frames = end;
-  o.input = continueSlot1() + press(door, "up");
-  for (int f = door + 100; f < end; f += 50) o.input += press(f, "b0");
-  o.dumpFrames = everyFrames(door + 20, end, 20);
-  o.shotFrames = everyFrames(door + 60, end, 100);  // every page, the score, the title after
-  harness::RunResult r = runGame(game, o);
+  Script s(game);
+  continueSlot1(s);
+  const int door = s.press("up");
+  const int end = door + 2900;
+  // Decide every 50 frames: each page turns once its fade has ended.
+  for (int f = door + 100; f < end; f += 50) s.pressAt(f, "b0");
+  harness::RunResult r = s.run(end - s.frame(), everyFrames(door + 20, end, 20),
+                               everyFrames(door + 60, end, 100));  // every page, the score, the title after
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
   const int started = firstDump(r, door, [](const auto& d) { return d.integer("scene") == kSceneEnding; });
   ASSERT_GE(started, 0) << "the door started the ending";
   EXPECT_EQ(r.dump(started).integer("progressFlags.5"), 1) << "seen from its start";

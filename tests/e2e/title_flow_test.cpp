@@ -10,102 +10,78 @@
 #include "player/player.h"
 #include "save/save_data.h"
 #include "support/game_harness.h"
+#include "support/test_saves.h"
 #include "world/map.h"
 
 namespace {
 
 using harness::GameFolder;
-using harness::RunOptions;
-
-// Frame numbers count every input read, modal loops included. Start-up fades the logo in and
-// out and then fades into the title (about 135 frames); every press below leaves room for
-// the fades it starts.
-constexpr int kTitleReady = 170;
-constexpr int kSlotDialogOpen = kTitleReady + 30;  // the dialog has opened (16 frames)
-
-// Presses decide on a slot and picks a dialog choice: 0 continue, 1 new game.
-std::string chooseSlot(int slot, int choice, const char* extraHeld = "") {
-  std::string s;
-  // A press moves the cursor over the next 8 frames, which ignore input.
-  int f = kTitleReady - 30;
-  for (int i = 1; i < slot; ++i, f += 12) s += std::to_string(f) + " down\n";
-  s += std::to_string(kTitleReady) + " b0\n";
-  if (choice == 1) s += std::to_string(kSlotDialogOpen) + " down\n";
-  s += std::to_string(kSlotDialogOpen + 15) + " b0\n";
-  // The dialog closes in 16 frames and the title fades out in 17 more; a direction still held
-  // then is read by the start.
-  if (*extraHeld) s += std::to_string(kSlotDialogOpen + 16) + "-" + std::to_string(kSlotDialogOpen + 70) + " " + extraHeld + "\n";
-  return s;
-}
-
-// After "最初から始める": two fades bring in the first page, then each decide turns a page
-// (two slow fades) and the last one fades into the game.
-constexpr int kFirstPage = kSlotDialogOpen + 15 + 16 + 60;
-constexpr int kPageGap = 80;
-std::string turnSixPages() {
-  std::string s;
-  for (int i = 0; i < 6; ++i) s += std::to_string(kFirstPage + i * kPageGap) + " b0\n";
-  return s;
-}
-constexpr int kInField = kFirstPage + 5 * kPageGap + 90;
+using harness::Script;
+using harness::settledIn;
 
 void prepareFolder(GameFolder& game) {
   game.copyContentMap("Practice_1-1");
   game.copyContentMap("Home_1-1");
 }
 
-// A save file for a slot, written through the game's own layout.
+// A save in slot `slot` standing at (x, y) in `map` with `keys` keys, a hard game when `hard`.
 void writeSave(const GameFolder& game, int slot, const char* map, int x, int y, int keys, int hard) {
-  gApp.workingDirectory = GameString(std::string_view(game.root().string()));
-  text::setWorkingDirectory(game.root().string());
-  resetNewGame();
-  gMap.mapName = GameString(map);
-  gPlayer.px = x;
-  gPlayer.py = y;
-  gPlayer.keys = keys;
-  gProgress.progressFlags[kFlagHardMode] = hard;
-  ASSERT_EQ(saveGame(slot), 1);
+  harness::writeSave(game, slot, map, x, y, [&] {
+    gPlayer.keys = keys;
+    gProgress.progressFlags[kFlagHardMode] = hard;
+  });
 }
 
+// A new game plays the opening's six pages, one decide each, and starts in the tutorial. A
+// direction still held when the slot dialog has closed and the title has faded out is read by
+// the start: Right makes it a hard game.
 TEST(TitleFlow, NewGameThroughTheOpeningStartsInTheTutorial) {
-  GameFolder game("title-new");
-  prepareFolder(game);
-  RunOptions o;
-  o.frames = kInField + 5;
-  o.input = chooseSlot(1, 1) + turnSixPages();
-  o.dumpFrames = {kTitleReady - 1, kFirstPage - 1, kFirstPage + 2 * kPageGap - 1, kInField};
-  o.shotFrames = {kTitleReady - 1, kSlotDialogOpen + 5, kFirstPage + 3 * kPageGap - 1, kInField};
-  harness::RunResult r = harness::run(game, o);
-  ASSERT_EQ(r.exitCode, 0) << r.errors;
-
-  EXPECT_EQ(r.dump(kTitleReady - 1).integer("scene"), kSceneTitle);
-  EXPECT_EQ(r.dump(kFirstPage - 1).integer("scene"), kSceneOpening);
-  EXPECT_EQ(r.dump(kFirstPage + 2 * kPageGap - 1).integer("scene"), kSceneOpening);
-  const auto& field = r.dump(kInField);
-  EXPECT_EQ(field.integer("scene"), kSceneField);
-  EXPECT_EQ(field.at("mapName").text, "Practice_1-1");
-  EXPECT_EQ(field.integer("player.px"), 128);
-  EXPECT_EQ(field.integer("player.py"), 352);
-  EXPECT_EQ(field.integer("player.life"), 128);
-  EXPECT_EQ(field.integer("player.maxLife"), 128);
-  EXPECT_EQ(field.num("player.magic"), 128.0);
-  EXPECT_EQ(field.integer("saveSlot"), 1);
-  EXPECT_EQ(field.at("progressFlags").items.at(kFlagHardMode).number, 0);
+  struct Case {
+    int slot;
+    const char* held;  // held from the decide until the opening shows, or none
+    int hard;
+  };
+  for (const Case& c : {Case{1, nullptr, 0}, Case{2, "right", 1}}) {
+    SCOPED_TRACE(c.held ? c.held : "nothing held");
+    GameFolder game("title-new");
+    prepareFolder(game);
+    Script s(game);
+    harness::chooseSlot(s, c.slot, 1);
+    if (c.held) {
+      s.holdUntil(c.held, settledIn(kSceneOpening), "the first page");
+    } else {
+      s.waitFor(settledIn(kSceneOpening), "the first page");
+    }
+    const int firstPage = s.frame();
+    for (int page = 1; page <= 5; ++page) {
+      s.press("b0");
+      s.waitFor(harness::allOf({settledIn(kSceneOpening), harness::is("openingStep", page)}), "a page turn");
+    }
+    const int lastPage = s.frame();
+    s.press("b0");
+    const int inField = s.waitFor(settledIn(kSceneField), "the field");
+    ASSERT_GT(inField, 0);
+    harness::RunResult r = s.run(2, {firstPage, lastPage, inField}, {firstPage, lastPage, inField});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.dump(firstPage).integer("openingStep"), 0);
+    EXPECT_EQ(r.dump(lastPage).integer("openingStep"), 5);
+    const auto& field = r.dump(inField);
+    EXPECT_EQ(field.at("mapName").text, "Practice_1-1");
+    EXPECT_EQ(field.integer("player.px"), 128);
+    EXPECT_EQ(field.integer("player.py"), 352);
+    EXPECT_EQ(field.integer("player.life"), 128);
+    EXPECT_EQ(field.integer("player.maxLife"), 128);
+    EXPECT_EQ(field.num("player.magic"), 128.0);
+    EXPECT_EQ(field.integer("saveSlot"), c.slot);
+    EXPECT_EQ(field.at("progressFlags").items.at(kFlagHardMode).number, c.hard);
+  }
 }
 
-TEST(TitleFlow, RightHeldWhileTheDialogClosesStartsHardMode) {
-  GameFolder game("title-hard");
-  prepareFolder(game);
-  RunOptions o;
-  o.frames = kInField + 5;
-  o.input = chooseSlot(2, 1, "right") + turnSixPages();
-  o.dumpFrames = {kInField};
-  harness::RunResult r = harness::run(game, o);
-  ASSERT_EQ(r.exitCode, 0) << r.errors;
-  const auto& field = r.dump(kInField);
-  EXPECT_EQ(field.integer("scene"), kSceneField);
-  EXPECT_EQ(field.integer("saveSlot"), 2);
-  EXPECT_EQ(field.at("progressFlags").items.at(kFlagHardMode).number, 1);
+// Continues slot `slot` and returns the run's frame once a scene has settled after the title.
+int continueSlot(Script& s, int slot) {
+  harness::chooseSlot(s, slot, 0);
+  return s.waitFor([](const testjson::Value& d) { return d.integer("scene") != kSceneTitle && d.integer("fading") == 0; },
+                   "the scene after the title");
 }
 
 TEST(TitleFlow, ContinueLandsAtTheSavedMapAndPosition) {
@@ -113,15 +89,11 @@ TEST(TitleFlow, ContinueLandsAtTheSavedMapAndPosition) {
   prepareFolder(game);
   writeSave(game, 1, "Practice_1-1", 128, 352, 8, 0);
   writeSave(game, 2, "Home_1-1", 320, 288, 5, 1);
-  constexpr int kContinued = kSlotDialogOpen + 15 + 16 + 60;
-  RunOptions o;
-  o.frames = kContinued + 5;
-  o.input = chooseSlot(2, 0);
-  o.dumpFrames = {kContinued};
-  o.shotFrames = {kTitleReady - 1, kContinued};
-  harness::RunResult r = harness::run(game, o);
+  Script s(game);
+  const int continued = continueSlot(s, 2);
+  harness::RunResult r = s.run(2, {continued}, {continued});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  const auto& field = r.dump(kContinued);
+  const auto& field = r.dump(continued);
   EXPECT_EQ(field.integer("scene"), kSceneField);
   EXPECT_EQ(field.at("mapName").text, "Home_1-1");
   EXPECT_EQ(field.integer("player.px"), 320);
@@ -158,14 +130,11 @@ TEST(TitleFlow, ContinueOfASaveWhoseMapCannotBeEnteredArrivesAtTheSurface) {
       bytes[at + 2] = '\x7f';
       game.write("save/SaveData01.sav", bytes);
     }
-    constexpr int kContinued = kSlotDialogOpen + 15 + 16 + 60;
-    RunOptions o;
-    o.frames = kContinued + 2;
-    o.input = chooseSlot(1, 0);
-    o.dumpFrames = {kContinued};
-    harness::RunResult r = harness::run(game, o);
+    Script s(game);
+    const int continued = continueSlot(s, 1);
+    harness::RunResult r = s.run(2, {continued});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const auto& field = r.dump(kContinued);
+    const auto& field = r.dump(continued);
     EXPECT_EQ(field.integer("scene"), kSceneField);
     EXPECT_EQ(field.at("mapName").text, "Home_1-1");
     EXPECT_EQ(field.integer("player.px"), 1616);
@@ -179,46 +148,41 @@ TEST(TitleFlow, ContinueOfASaveWhoseMapCannotBeEnteredArrivesAtTheSurface) {
 TEST(TitleFlow, ContinueOfAnEmptySlotStartsTheOpening) {
   GameFolder game("title-empty");
   prepareFolder(game);
-  RunOptions o;
-  constexpr int kAfter = kSlotDialogOpen + 15 + 16 + 60;
-  o.frames = kAfter + 2;
-  o.input = chooseSlot(3, 0);
-  o.dumpFrames = {kAfter};
-  harness::RunResult r = harness::run(game, o);
+  Script s(game);
+  const int after = continueSlot(s, 3);
+  harness::RunResult r = s.run(2, {after});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(r.dump(kAfter).integer("scene"), kSceneOpening);
-  EXPECT_EQ(r.dump(kAfter).integer("saveSlot"), 3);
+  EXPECT_EQ(r.dump(after).integer("scene"), kSceneOpening);
+  EXPECT_EQ(r.dump(after).integer("saveSlot"), 3);
 }
 
 TEST(TitleFlow, EscapeInTheFieldReturnsToTheTitleAndEscapeThereQuits) {
   GameFolder game("title-escape");
   prepareFolder(game);
   writeSave(game, 1, "Practice_1-1", 128, 352, 8, 0);
-  constexpr int kContinued = kSlotDialogOpen + 15 + 16 + 60;
-  constexpr int kEscape = kContinued + 10;
-  constexpr int kBackOnTitle = kEscape + 80;
-  RunOptions o;
-  o.frames = kBackOnTitle + 40;
-  o.input = chooseSlot(1, 0) + std::to_string(kEscape) + " esc\n" + std::to_string(kBackOnTitle) + " esc\n";
-  o.dumpFrames = {kContinued, kBackOnTitle - 1};
-  harness::RunResult r = harness::run(game, o);
+  Script s(game);
+  const int continued = continueSlot(s, 1);
+  s.press("esc");
+  const int backOnTitle = s.waitFor(harness::titleMenuReady(), "the title again");
+  const int quit = s.press("esc");
+  harness::RunResult r = s.run(40, {continued, backOnTitle, quit - 1, quit + 1});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(r.dump(kContinued).integer("scene"), kSceneField);
-  EXPECT_EQ(r.dump(kBackOnTitle - 1).integer("scene"), kSceneTitle);
-  EXPECT_EQ(r.dump(kBackOnTitle - 1).integer("quitRequest"), 0);
-  EXPECT_FALSE(r.dumps.count(kBackOnTitle + 39)) << "the game ended on the second Escape";
+  EXPECT_EQ(r.dump(continued).integer("scene"), kSceneField);
+  EXPECT_EQ(r.dump(quit - 1).integer("quitRequest"), 0);
+  EXPECT_FALSE(r.dumps.count(quit + 1)) << "the game ended on the second Escape";
 }
 
 TEST(TitleFlow, QuitItemEndsTheGame) {
   GameFolder game("title-quit");
-  RunOptions o;
-  o.frames = kTitleReady + 100;
-  o.input = std::to_string(kTitleReady - 20) + " up\n" + std::to_string(kTitleReady) + " b0\n";
-  o.dumpFrames = {kTitleReady - 1, kTitleReady + 50};
-  harness::RunResult r = harness::run(game, o);
+  Script s(game);
+  s.waitFor(harness::titleMenuReady(), "the title menu");
+  s.press("up");  // from the first slot up to "ゲーム終了" at the bottom
+  const int ready = s.waitFor(harness::titleMenuReady(), "the title cursor");
+  const int decide = s.press("b0");
+  harness::RunResult r = s.run(100, {ready, decide + 50});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(r.dump(kTitleReady - 1).integer("scene"), kSceneTitle);
-  EXPECT_FALSE(r.dumps.count(kTitleReady + 50)) << "the game has ended";
+  EXPECT_EQ(r.dump(ready).integer("title.cursor"), 4);
+  EXPECT_FALSE(r.dumps.count(decide + 50)) << "the game has ended";
 }
 
 }  // namespace

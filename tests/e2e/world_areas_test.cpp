@@ -40,10 +40,9 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
     o.frames = 400;
     o.input = w.input;
     o.dumpFrames = {400};
-    o.shotFrames = {400};
+    o.lookFrames = {400};
     auto r = harness::run(game, o);
     ASSERT_EQ(r.exitCode, 0) << w.name << ": " << r.errors;
-    if (getenv("HB3_KEEP_AREA_WALKS")) game.keep();  // to look at the screenshots
     EXPECT_EQ(r.dump(400).str("mapName"), w.next) << w.name;
     EXPECT_EQ(r.dump(400).integer("player.airborne"), 0) << w.name << ": standing in the new map";
     EXPECT_EQ(r.errors, "") << w.name;

@@ -66,17 +66,20 @@ TEST(WorldField, TheHeroRidesALiftAtItsPace) {
   writeMap(game, "Slime_1-1", m);
   // The hero's feet on the lift's top: sprite top-left 64 pixels above it, feet span inside.
   game.writeDebugStart("Slime_1-1", 9, 28);
+  // Ten frames measured once the start-up fades have ended.
+  const int inField = harness::firstFrameWhere(game, RunOptions{}, 0, harness::settledIn(kSceneField));
+  ASSERT_GT(inField, 0);
   RunOptions o;
-  o.frames = 130;
-  o.dumpFrames = {120, 130};  // after the start-up fades
+  o.frames = inField + 10;
+  o.dumpFrames = {inField, inField + 10};
   auto r = harness::run(game, o);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  const auto& a = r.dump(120);
-  const auto& b = r.dump(130);
+  const auto& a = r.dump(inField);
+  const auto& b = r.dump(inField + 10);
   EXPECT_EQ(a.integer("player.liftIndex"), 0);
   EXPECT_EQ(b.integer("player.liftIndex"), 0);
-  EXPECT_EQ(b.integer("player.py"), 30 * 32 - 64);
-  EXPECT_EQ(b.integer("lifts.0.x") - a.integer("lifts.0.x"), 20);
+  EXPECT_EQ(b.integer("player.py"), 896) << "feet on the lift's top at row 30 (960), the hero 64 tall";
+  EXPECT_EQ(b.integer("lifts.0.x") - a.integer("lifts.0.x"), 20) << "2 pixels a frame";
   EXPECT_EQ(b.integer("player.px") - a.integer("player.px"), 20) << "the hero keeps the lift's pace";
 }
 

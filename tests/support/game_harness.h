@@ -3,18 +3,22 @@
 // scripted input, and the JSON dumps and screenshots read back.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "support/json.h"
 
 namespace harness {
@@ -100,7 +104,8 @@ struct RunOptions {
   int frames = 1;                // 0: no --frames (a recording's own length)
   std::string input;             // input script text
   std::vector<int> dumpFrames;   // state dumps to take
-  std::vector<int> shotFrames;   // screenshots to take
+  std::vector<int> shotFrames;   // screenshots the test reads
+  std::vector<int> lookFrames;   // screenshots for a person, taken only with HB3_KEEP_TEST_GAMES=1
   uint32_t seed = 1;
   bool giveSeed = true;  // false: no --seed, so a recording's own seed stands
   std::vector<std::string> extraArgs;
@@ -133,7 +138,9 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
     fs::path p = out / ("dump-" + std::to_string(f) + ".json");
     args.insert(args.end(), {"--dump", std::to_string(f) + ":" + p.string()});
   }
-  for (int f : o.shotFrames) {
+  std::vector<int> shotFrames = o.shotFrames;
+  if (std::getenv("HB3_KEEP_TEST_GAMES")) shotFrames.insert(shotFrames.end(), o.lookFrames.begin(), o.lookFrames.end());
+  for (int f : shotFrames) {
     fs::path p = out / ("shot-" + std::to_string(f) + ".png");
     args.insert(args.end(), {"--shot", std::to_string(f) + ":" + p.string()});
   }
@@ -160,11 +167,149 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
     r.dumpTexts[f] = readFile(p);
     r.dumps[f] = testjson::parse(r.dumpTexts[f]);
   }
-  for (int f : o.shotFrames) {  // only the screenshots the run wrote
+  for (int f : shotFrames) {  // only the screenshots the run wrote
     fs::path p = out / ("shot-" + std::to_string(f) + ".png");
     if (fs::exists(p)) r.shots[f] = p;
   }
   return r;
+}
+
+// ---- Waiting for the game ------------------------------------------------------------------------
+// A test presses a button once the game takes it, as a player would: it waits for a state in the
+// dump, not for a guessed frame. Runs are deterministic, so a probe run that dumps every frame
+// finds the frame where the state is reached, and the real input goes in the frame after it.
+
+using Condition = std::function<bool(const testjson::Value&)>;
+
+// The dump field equals the value.
+inline Condition is(const std::string& field, int value) {
+  return [field, value](const testjson::Value& d) { return d.has(field) && d.integer(field) == value; };
+}
+inline Condition is(const std::string& field, const std::string& value) {
+  return [field, value](const testjson::Value& d) { return d.has(field) && d.str(field) == value; };
+}
+inline Condition allOf(std::vector<Condition> all) {
+  return [all](const testjson::Value& d) {
+    for (const Condition& c : all)
+      if (!c(d)) return false;
+    return true;
+  };
+}
+// A scene shown with no fade running: its next frame reads the pad.
+inline Condition settledIn(int scene) { return allOf({is("scene", scene), is("fading", 0)}); }
+// The title's main menu takes a press: faded in, no dialog, the cursor at rest.
+inline Condition titleMenuReady() { return allOf({settledIn(kSceneTitle), is("titleSubState", 0), is("title.moving", 0)}); }
+// A slot dialog has opened and its cursor is at rest.
+inline Condition slotDialogReady() {
+  return [](const testjson::Value& d) {
+    return d.integer("scene") == kSceneTitle && d.integer("titleSubState") > 0 && d.integer("fading") == 0 &&
+           d.integer("title.dialogPhase") == 1 && d.integer("title.dialogMoving") == 0;
+  };
+}
+
+// Runs the game as `o` says, dumping every frame after `after`, and returns the first frame whose
+// dump meets the condition, or 0 when none does within `within` frames. The probe grows its run
+// in steps so a short wait costs a short run.
+inline int firstFrameWhere(const GameFolder& game, RunOptions o, int after, const Condition& c, int within = 1200) {
+  for (int span = 160;; span *= 4) {
+    const int last = after + std::min(span, within);
+    o.frames = last;
+    o.dumpFrames.clear();
+    o.shotFrames.clear();
+    o.lookFrames.clear();
+    for (int f = after + 1; f <= last; ++f) o.dumpFrames.push_back(f);
+    const RunResult r = run(game, o);
+    for (const auto& [frame, dump] : r.dumps)
+      if (c(dump)) return frame;
+    if (span >= within || r.dumps.size() < o.dumpFrames.size()) return 0;  // waited long enough, or the game ended
+  }
+}
+
+// Input written one wait at a time: wait for a state, then press in the next frame.
+class Script {
+ public:
+  explicit Script(const GameFolder& game, RunOptions base = {}) : game_(game), base_(std::move(base)) {}
+
+  // Waits until the condition holds (0 and a test failure when it never does); returns the frame.
+  int waitFor(const Condition& c, const char* what, int within = 1200) {
+    RunOptions o = base_;
+    o.input = base_.input + input_;
+    const int f = firstFrameWhere(game_, o, frame_, c, within);
+    if (f == 0) {
+      ADD_FAILURE() << "waited " << within << " frames after frame " << frame_ << " for " << what;
+      return 0;
+    }
+    frame_ = f;
+    return f;
+  }
+  // Presses in the frame after the last wait or press, for one frame; returns that frame.
+  int press(const std::string& tokens) { return hold(tokens, 1); }
+  // Holds for `frames` frames from the next frame; returns the first of them.
+  int hold(const std::string& tokens, int frames) {
+    const int first = frame_ + 1;
+    frame_ += frames;
+    input_ += std::to_string(first) + "-" + std::to_string(frame_) + " " + tokens + "\n";
+    return first;
+  }
+  // Holds from the next frame until the condition holds (the probe keeps holding); returns the
+  // frame the condition is met.
+  int holdUntil(const std::string& tokens, const Condition& c, const char* what, int within = 1200) {
+    const int first = frame_ + 1;
+    RunOptions o = base_;
+    o.input = base_.input + input_ + std::to_string(first) + "-" + std::to_string(first + within) + " " + tokens + "\n";
+    const int f = firstFrameWhere(game_, o, frame_, c, within);
+    if (f == 0) {
+      ADD_FAILURE() << "held " << tokens << " " << within << " frames after frame " << frame_ << " for " << what;
+      return 0;
+    }
+    input_ += std::to_string(first) + "-" + std::to_string(f) + " " + tokens + "\n";
+    frame_ = f;
+    return f;
+  }
+  // Presses at a frame counted from a wait (a modal window's own timing); returns that frame.
+  int pressAt(int frame, const std::string& tokens) {
+    input_ += std::to_string(frame) + " " + tokens + "\n";
+    frame_ = std::max(frame_, frame);
+    return frame;
+  }
+  // Lets frames pass without input.
+  void idle(int frames) { frame_ += frames; }
+
+  int frame() const { return frame_; }
+  // The input so far, for the run that checks the outcome.
+  std::string input() const { return base_.input + input_; }
+  // The run so far with `extra` more frames and the given dumps and screenshots.
+  RunResult run(int extra, std::vector<int> dumps = {}, std::vector<int> looks = {}) const {
+    RunOptions o = base_;
+    o.input = input();
+    o.frames = frame_ + extra;
+    o.dumpFrames = std::move(dumps);
+    o.lookFrames = std::move(looks);
+    return harness::run(game_, o);
+  }
+
+ private:
+  const GameFolder& game_;
+  RunOptions base_;
+  std::string input_;
+  int frame_ = 0;
+};
+
+// From start-up: chooses a slot on the title (cursor moves first) and picks a dialog choice
+// (0 continue, 1 new game); returns with the frame of the decide.
+inline void chooseSlot(Script& s, int slot, int choice) {
+  s.waitFor(titleMenuReady(), "the title menu");
+  for (int i = 1; i < slot; ++i) {
+    s.press("down");
+    s.waitFor(titleMenuReady(), "the title cursor");
+  }
+  s.press("b0");
+  s.waitFor(slotDialogReady(), "the slot dialog");
+  for (int i = 0; i < choice; ++i) {
+    s.press("down");
+    s.waitFor(slotDialogReady(), "the dialog cursor");
+  }
+  s.press("b0");
 }
 
 }  // namespace harness

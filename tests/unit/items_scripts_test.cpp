@@ -130,11 +130,13 @@ class Doors : public ItemsTest {
     gPlayer.liftIndex = 2;
   }
   void writeDoor(const std::string& body) { writeText("text/[MOVE] Slime_1-1_20-40.txt", body); }
-  void expectArrivedAt(int column, int row) {
-    EXPECT_EQ(gPlayer.px, column * 32 - 16);
-    EXPECT_EQ(gPlayer.py, row * 32);
-    EXPECT_DOUBLE_EQ(gPlayer.x, column * 32 - 16);
-    EXPECT_DOUBLE_EQ(gPlayer.y, row * 32);
+  // A script's column c and row r place the hero at pixels 32c - 16, 32r, worked out by hand
+  // at each call.
+  void expectArrivedAt(int column, int row, int px, int py) {
+    EXPECT_EQ(gPlayer.px, px);
+    EXPECT_EQ(gPlayer.py, py);
+    EXPECT_DOUBLE_EQ(gPlayer.x, px);
+    EXPECT_DOUBLE_EQ(gPlayer.y, py);
     EXPECT_EQ(gPlayer.airborne, 0);
     EXPECT_DOUBLE_EQ(gPlayer.vx, 0.0);
     EXPECT_EQ(gPlayer.liftIndex, -1);
@@ -156,7 +158,7 @@ TEST_F(Doors, ADoorLeadsToAnotherMap) {
   EXPECT_EQ(gArea.mapIndex, 11) << "the Slime area starts at 6 and is 3 maps wide: row 2, column 3";
   EXPECT_EQ(gPlayer.fieldEvent, kEventNone);
   EXPECT_EQ(gHud.enemyBarFrames, 0);
-  expectArrivedAt(8, 11);
+  expectArrivedAt(8, 11, 240, 352);
 }
 
 TEST_F(Doors, ADoorToTheSameMapReloadsIt) {
@@ -167,7 +169,7 @@ TEST_F(Doors, ADoorToTheSameMapReloadsIt) {
   EXPECT_EQ(gMap.mapName, "Slime_1-1");
   EXPECT_EQ(gMap.boxes[0].closed, 1);
   EXPECT_EQ(tileAt(3, 3), 0);
-  expectArrivedAt(40, 9);
+  expectArrivedAt(40, 9, 1264, 288);
 }
 
 TEST_F(Doors, ADoorWithoutScriptOrWithABadMapNameLeadsNowhere) {
@@ -205,7 +207,7 @@ TEST_F(Doors, TheReturnToTheSurfaceArrivesBesideTheHome) {
   EXPECT_EQ(gMap.mapName, "Home_1-1");
   EXPECT_EQ(gArea.mapIndex, 0);
   EXPECT_EQ(gScript.frame, 17) << "one fade to white (kind 1: 16 blended frames and the last)";
-  expectArrivedAt(51, 40);
+  expectArrivedAt(51, 40, 1616, 1280);  // the surface return spot
 }
 
 }  // namespace

@@ -338,7 +338,8 @@ class WorldMapPicture : public StatusMenu {
   void SetUp() override {
     StatusMenu::SetUp();
     // The content pack's pictures, for the surface's miniatures and the frame.
-    if (!fs::exists(fs::path(HB3_GAME_DIR) / "data" / "MapData_Home.png")) GTEST_SKIP() << "content pack not built";
+    // The unit tests build after the content target: a missing pack is a failure, not a skip.
+    ASSERT_TRUE(fs::exists(fs::path(HB3_GAME_DIR) / "data" / "MapData_Home.png")) << "content pack not built";
     fs::remove(root_ / "data");
     fs::create_directory_symlink(fs::path(HB3_GAME_DIR) / "data", root_ / "data");
     loadStartupImages();

@@ -2,6 +2,8 @@
 // notice's wait, and leaving at once when the window is closed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <vector>
 
 #include "core/app_state.h"
@@ -139,19 +141,25 @@ TEST_F(MessageWindowTest, NoticeWaitsForAFreshPress) {
 }
 
 TEST_F(MessageWindowTest, ClosingTheGameWindowEndsDialogsAtOnce) {
-  gCloseAt = kOpenFrames + 3;
-  gPresents = 0;
-  EXPECT_EQ(askYesNo(GameString("?")), 0);
-  EXPECT_EQ(gApp.quitRequest, 1);
-  EXPECT_TRUE(modalAborted());
-  EXPECT_LE(gFrame, kOpenFrames + 4) << "no closing animation";
-
-  gApp.quitRequest = 0;
-  gFrame = 0;
-  gCloseAt = kOpenFrames + 2;
-  showMessage(kMessageNotice, 0, GameString("notice"));
-  EXPECT_EQ(gApp.quitRequest, 1);
-  EXPECT_LE(gFrame, kOpenFrames + 3);
+  struct Case {
+    const char* what;
+    int closeAt;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+    {"question", kOpenFrames + 3, [] { EXPECT_EQ(askYesNo(GameString("?")), 0) << "closing answers no"; }},
+    {"notice", kOpenFrames + 2, [] { showMessage(kMessageNotice, 0, GameString("notice")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gApp.quitRequest = 0;
+    gFrame = 0;
+    gCloseAt = c.closeAt;
+    c.open();
+    EXPECT_EQ(gApp.quitRequest, 1);
+    EXPECT_TRUE(modalAborted());
+    EXPECT_LE(gFrame, c.closeAt + 1) << "no closing animation";
+  }
 }
 
 // The game's ten text colours, as its colour codes define them; codes outside are white.

@@ -207,7 +207,9 @@ TEST_F(PlatformTest, ScreenshotRoundTripsThroughPng) {
 }
 
 TEST_F(PlatformTest, TextIsDrawnEdgedAndMeasured) {
-  if (plat::textWidth("A", 0) == 0) GTEST_SKIP() << "no font installed";
+  // The game's face is the IPA Gothic its install script puts on the system (scripts/deps),
+  // found by name; the widths below are that face's.
+  ASSERT_STREQ(plat::fontFamily(), "IPAGothic");
   const GameString text = SJ("Aあ①");
   EXPECT_EQ(plat::textWidth("A", 0), 9);
   EXPECT_EQ(plat::textWidth(text.c_str(), 0), 9 + 18 + 18);

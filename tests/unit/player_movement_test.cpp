@@ -237,15 +237,26 @@ TEST_F(Movement, DashJumpSpendsTheAirDash) {
 }
 
 TEST_F(Movement, WallsStopTheHeroAtTheirEdge) {
-  for (int row = 30; row < kFloorRow; ++row) tileAt(20, row) = kWall;
-  standAt(10);
-  for (int i = 0; i < 100; ++i) step(right());
-  EXPECT_EQ(gPlayer.px, 20 * 32 - 48);
-  Keys left;
-  left.left = true;
-  for (int row = 30; row < kFloorRow; ++row) tileAt(5, row) = kWall;
-  for (int i = 0; i < 150; ++i) step(left);
-  EXPECT_EQ(gPlayer.px, 5 * 32 + 16);
+  struct Case {
+    const char* what;
+    int wallColumn;
+    bool right;
+    int px;  // where the hero stops: his body 16 pixels inside his 64-wide picture each side
+  };
+  const Case cases[] = {
+    {"walking right", 20, true, 592},  // the wall's left edge at 640, the body's right at px + 48
+    {"walking left", 5, false, 176},   // the wall's right edge at 192, the body's left at px + 16
+  };
+  for (const Case& c : cases) {
+    for (int row = 30; row < kFloorRow; ++row) tileAt(c.wallColumn, row) = kWall;
+    standAt(12);
+    Keys keys;
+    keys.right = c.right;
+    keys.left = !c.right;
+    for (int i = 0; i < 150; ++i) step(keys);
+    EXPECT_EQ(gPlayer.px, c.px) << c.what;
+    for (int row = 30; row < kFloorRow; ++row) tileAt(c.wallColumn, row) = 0;
+  }
 }
 
 TEST_F(Movement, SpikesHurtOnlyWithNothingSafeUnderTheOtherFoot) {

@@ -48,37 +48,28 @@ TEST_F(InputTest, CancelHasItsOwnLatch) {
 TEST_F(InputTest, TwoActionsOnOneButtonSetOnlyTheEarlierInTheChain) {
   struct Case {
     const char* name;
-    int ButtonConfig::*other;
-    int InputState::*first;
-    int InputState::*second;
+    int ButtonConfig::*a;  // a and b share one button; every other action is on button 9
+    int ButtonConfig::*b;
+    int InputState::*winner;
+    int InputState::*loser;
   };
-  // Each action shares button 2 with the one after it in the chain.
+  // The chain: jump, shot, shot change, sword, dash, down hold, status.
   const Case cases[] = {
-    {"jump beats shot", &ButtonConfig::shot, &InputState::jump, &InputState::shot},
+    {"jump beats shot", &ButtonConfig::jump, &ButtonConfig::shot, &InputState::jump, &InputState::shot},
+    {"shot beats shot change", &ButtonConfig::shot, &ButtonConfig::shotChange, &InputState::shot, &InputState::shotChange},
+    {"shot change beats sword", &ButtonConfig::shotChange, &ButtonConfig::sword, &InputState::shotChange, &InputState::sword},
+    {"sword beats dash", &ButtonConfig::sword, &ButtonConfig::dash, &InputState::sword, &InputState::dash},
+    {"dash beats down hold", &ButtonConfig::dash, &ButtonConfig::downHold, &InputState::dash, &InputState::downHold},
+    {"down hold beats status", &ButtonConfig::downHold, &ButtonConfig::status, &InputState::downHold, &InputState::status},
   };
   for (const Case& c : cases) {
-    gInput.reset();
-    gInput.buttons.jump = 2;
-    gInput.buttons.*(c.other) = 2;
-    applyButtons(bit(2));
-    EXPECT_EQ(gInput.state.*(c.first), 1) << c.name;
-    EXPECT_EQ(gInput.state.*(c.second), 0) << c.name;
-  }
-  const struct { int ButtonConfig::*a; int ButtonConfig::*b; int InputState::*winner; int InputState::*loser; } chain[] = {
-    {&ButtonConfig::shot, &ButtonConfig::shotChange, &InputState::shot, &InputState::shotChange},
-    {&ButtonConfig::shotChange, &ButtonConfig::sword, &InputState::shotChange, &InputState::sword},
-    {&ButtonConfig::sword, &ButtonConfig::dash, &InputState::sword, &InputState::dash},
-    {&ButtonConfig::dash, &ButtonConfig::downHold, &InputState::dash, &InputState::downHold},
-    {&ButtonConfig::downHold, &ButtonConfig::status, &InputState::downHold, &InputState::status},
-  };
-  for (const auto& c : chain) {
     gInput.reset();
     gInput.buttons = ButtonConfig{9, 9, 9, 9, 9, 9, 9, 9, 9};
     gInput.buttons.*(c.a) = 7;
     gInput.buttons.*(c.b) = 7;
     applyButtons(bit(7));
-    EXPECT_EQ(gInput.state.*(c.winner), 1);
-    EXPECT_EQ(gInput.state.*(c.loser), 0);
+    EXPECT_EQ(gInput.state.*(c.winner), 1) << c.name;
+    EXPECT_EQ(gInput.state.*(c.loser), 0) << c.name;
   }
 }
 

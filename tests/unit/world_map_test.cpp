@@ -436,30 +436,40 @@ TEST_F(WorldTest, TheHeroStaysInTheMapAtItsExactEdges) {
 }
 
 TEST_F(WorldTest, LeavingThroughTheTopLaunchesTheHeroUpward) {
-  writeMap("Main_2-2", floorMap());
-  writeMap("Main_2-1", floorMap());
-  ASSERT_EQ(load("Main_2-2"), 1);
-  placeHero(900, -65);
-  changeMapByEdge();
-  EXPECT_EQ(gMap.mapName, "Main_2-1");
-  EXPECT_EQ(gPlayer.py, 1472);
-  EXPECT_EQ(gPlayer.vy, -13.0);
-  EXPECT_EQ(gPlayer.airborne, 1);
-  EXPECT_EQ(gPlayer.doubleJumpUsed, 1);
-  EXPECT_EQ(gPlayer.airDashUsed, 1);
-  EXPECT_EQ(gPlayer.noJumpCut, 1) << "releasing jump does not cut this rise";
-
-  // Out through the bottom: the double jump and the air dash are spent, the speed is kept.
-  writeMap("Main_2-3", floorMap());
-  ASSERT_EQ(load("Main_2-2"), 1);
-  gPlayer.reset();
-  placeHero(900, 1505);
-  gPlayer.vy = 12.0;
-  changeMapByEdge();
-  EXPECT_EQ(gPlayer.py, -32);
-  EXPECT_EQ(gPlayer.vy, 12.0);
-  EXPECT_EQ(gPlayer.doubleJumpUsed, 1);
-  EXPECT_EQ(gPlayer.airDashUsed, 1);
+  // Out through the top the hero is launched upward at 13 pixels a frame and releasing jump does
+  // not cut that rise; out through the bottom his speed is kept. Either way the double jump and
+  // the air dash are spent.
+  struct Case {
+    const char* what;
+    int py;
+    double vy;
+    const char* arrives;
+    int newPy;
+    double newVy;
+    bool launched;  // thrown upward in the air, and releasing jump does not cut the rise
+  };
+  const Case cases[] = {
+    {"top", -65, 0.0, "Main_2-1", 1472, -13.0, true},
+    {"bottom", 1505, 12.0, "Main_2-3", -32, 12.0, false},
+  };
+  for (const char* name : {"Main_2-1", "Main_2-2", "Main_2-3"}) writeMap(name, floorMap());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(load("Main_2-2"), 1);
+    gPlayer.reset();
+    placeHero(900, c.py);
+    gPlayer.vy = c.vy;
+    changeMapByEdge();
+    EXPECT_EQ(gMap.mapName, c.arrives);
+    EXPECT_EQ(gPlayer.py, c.newPy);
+    EXPECT_EQ(gPlayer.vy, c.newVy);
+    EXPECT_EQ(gPlayer.doubleJumpUsed, 1);
+    EXPECT_EQ(gPlayer.airDashUsed, 1);
+    if (c.launched) {
+      EXPECT_EQ(gPlayer.airborne, 1);
+      EXPECT_EQ(gPlayer.noJumpCut, 1);
+    }
+  }
 }
 
 TEST_F(WorldTest, NoNeighbourLeavesEverythingAsItWas) {

@@ -107,13 +107,13 @@ TEST_F(LiftTest, TheHeroRidesAtTheLiftsPace) {
   for (int frame = 0; frame < 10; ++frame) {
     updateLifts();
     ASSERT_EQ(gPlayer.liftIndex, 0) << frame;
-    EXPECT_EQ(gPlayer.y, 800 - 64);
+    EXPECT_EQ(gPlayer.y, 736) << "feet on the lift's top at 800, the hero 64 tall";
     EXPECT_EQ(gPlayer.vy, 0.0);
     EXPECT_EQ(gPlayer.airborne, 0);
     fallFrame();
   }
-  EXPECT_EQ(l.x, 340);
-  EXPECT_EQ(gPlayer.x, 300 + 20);
+  EXPECT_EQ(l.x, 340) << "2 pixels a frame for 10 frames";
+  EXPECT_EQ(gPlayer.x, 320) << "carried the same 20 pixels from 300";
 }
 
 TEST_F(LiftTest, StandingOnALiftRestoresTheAirMoves) {
@@ -138,7 +138,7 @@ TEST_F(LiftTest, AHiddenBlinkingBlockLetsTheHeroFall) {
   gMap.liftCycle = 60;  // shown
   updateLifts();
   EXPECT_EQ(gPlayer.liftIndex, 0);
-  EXPECT_EQ(gPlayer.y, 800 - 64);
+  EXPECT_EQ(gPlayer.y, 736);
 }
 
 TEST_F(LiftTest, OverlappingLiftsCarryOnTheLowestIndex) {
@@ -169,7 +169,8 @@ TEST_F(WorldTest, AnUntouchedDropVanishesAfter1201Frames) {
     updateDrops();
     ASSERT_EQ(gPools.drops[0].inUse, 1) << frame;
   }
-  EXPECT_EQ(gPools.drops[0].frame, (1200 / 6) % 6);
+  // The picture turns every 6 frames through 6 cells: 1200 frames are 200 turns, 33 laps and 2.
+  EXPECT_EQ(gPools.drops[0].frame, 2);
   updateDrops();
   EXPECT_EQ(gPools.drops[0].inUse, 0);
   EXPECT_EQ(gPools.dropCount, 0);
