@@ -30,6 +30,9 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       {"trap", "Trap_1-1", 60, 38, "", "Trap_1-2", {"Trap_1-1", "Trap_1-2"}},
       // From the east end of the ruins' entrance hall into the low gallery.
       {"relic", "Relic_1-1", 72, 40, "1-150 right\n", "Relic_2-1", {"Relic_1-1", "Relic_2-1"}},
+      // East along the entrance grotto's floor onto the frozen lake; on the cave's ice he speeds
+      // up slowly and slides on after letting go.
+      {"inertia", "Inertia_1-1", 64, 40, "1-260 right\n", "Inertia_2-1", {"Inertia_1-1", "Inertia_2-1"}},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);
