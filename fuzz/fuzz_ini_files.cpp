@@ -14,6 +14,7 @@
 #include "core/debug_settings.h"
 #include "core/input.h"
 #include "core/settings.h"
+#include "fuzz_game_folder.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
@@ -25,23 +26,9 @@ namespace {
 GameString gConfigPath, gDebugPath;
 
 void setUpOnce() {
-  plat::Config config;
-  config.headless = true;
-  plat::init(config);
-  std::filesystem::path root = std::filesystem::temp_directory_path() / ("hb3-fuzz-ini-" + std::to_string(getpid()));
-  std::filesystem::create_directories(root / "save");
-  gApp.workingDirectory = GameString(root.string());
-  text::setWorkingDirectory(root.string());
+  openScratchGameFolder("ini", {"save"});
   gConfigPath = assetPath("\\save\\config.ini");
   gDebugPath = assetPath("\\debug.ini");
-}
-
-bool writeFile(const GameString& path, const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(text::hostPath(path.view()).c_str(), "wb");
-  if (!f) return false;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
-  return true;
 }
 
 bool sameButtons(const ButtonConfig& a, const ButtonConfig& b) {
@@ -58,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
     ready = true;
   }
-  if (!writeFile(gConfigPath, data, size) || !writeFile(gDebugPath, data, size)) return 0;
+  if (!writeGameFile(gConfigPath, data, size) || !writeGameFile(gDebugPath, data, size)) return 0;
 
   // The debug start: the map name it keeps is empty or a plain map name.
   gPlayer.reset();

@@ -12,6 +12,7 @@
 
 #include "core/app_state.h"
 #include "core/debug_settings.h"
+#include "fuzz_game_folder.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
@@ -25,13 +26,7 @@ namespace {
 GameString gPath;
 
 void setUpOnce() {
-  plat::Config config;
-  config.headless = true;
-  plat::init(config);
-  std::filesystem::path root = std::filesystem::temp_directory_path() / ("hb3-fuzz-text-" + std::to_string(getpid()));
-  std::filesystem::create_directories(root / "text");
-  gApp.workingDirectory = GameString(root.string());
-  text::setWorkingDirectory(root.string());
+  openScratchGameFolder("text", {"text"});
   gPath = assetPath("\\text\\fuzz.txt");
 }
 
@@ -43,10 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
     ready = true;
   }
-  FILE* f = std::fopen(text::hostPath(gPath.view()).c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  if (!writeGameFile(gPath, data, size)) return 0;
 
   MessageScript script;
   readMessageScript(gPath, script);

@@ -16,12 +16,14 @@
 #include "player/player.h"
 #include "save/save_data.h"
 #include "support/game_harness.h"
+#include "support/test_maps.h"
 #include "ui/items.h"
 #include "world/map.h"
 
 namespace {
 
 using harness::GameFolder;
+using harness::writeMap;
 using harness::RunOptions;
 
 constexpr int kWallTile = 2;
@@ -41,11 +43,6 @@ mapfile::MapFile room(int left, int right) {
     }
   }
   return m;
-}
-
-void writeMap(const GameFolder& game, const std::string& name, const mapfile::MapFile& m) {
-  std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
-  game.write("map/" + name + ".map", std::string(bytes.begin(), bytes.end()));
 }
 
 // The hero's fight, as an input script from frame `first` on.

@@ -6,10 +6,13 @@
 
 #include "map_file.h"
 #include "support/game_harness.h"
+#include "support/test_maps.h"
 
 namespace {
 
 using harness::GameFolder;
+using harness::writeMap;
+using harness::everyFrame;
 using harness::RunOptions;
 
 mapfile::MapFile floorMap() {
@@ -17,17 +20,6 @@ mapfile::MapFile floorMap() {
   m.attributes[2] = 21;
   for (int x = 0; x < mapfile::kColumns; ++x) m.setTile(x, 44, 2);
   return m;
-}
-
-void writeMap(const GameFolder& game, const std::string& name, const mapfile::MapFile& m) {
-  std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
-  game.write("map/" + name + ".map", std::string(bytes.begin(), bytes.end()));
-}
-
-std::vector<int> everyFrame(int step, int last) {
-  std::vector<int> frames;
-  for (int f = step; f <= last; f += step) frames.push_back(f);
-  return frames;
 }
 
 TEST(EnemiesField, PlacedSlimesFallToTheFloorWalkTurnAndShoot) {

@@ -3,10 +3,12 @@
 
 #include "map_file.h"
 #include "support/game_harness.h"
+#include "support/test_maps.h"
 
 namespace {
 
 using harness::GameFolder;
+using harness::writeMap;
 using harness::RunOptions;
 
 // Solid floor (tile 2, attribute 21) along row 44.
@@ -15,11 +17,6 @@ mapfile::MapFile floorMap() {
   m.attributes[2] = 21;
   for (int x = 0; x < mapfile::kColumns; ++x) m.setTile(x, 44, 2);
   return m;
-}
-
-void writeMap(const GameFolder& game, const std::string& name, const mapfile::MapFile& m) {
-  std::vector<uint8_t> bytes = mapfile::writeMapFile(m);
-  game.write("map/" + name + ".map", std::string(bytes.begin(), bytes.end()));
 }
 
 TEST(WorldField, WalkingRightCrossesIntoTheNeighbourMap) {
