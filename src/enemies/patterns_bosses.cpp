@@ -80,6 +80,22 @@ int driftStep(int from, int step, int low, int high) {
   return step;
 }
 
+// The room a drifting boss keeps its top-left corner in.
+struct DriftBounds {
+  int left, right, top, bottom;
+};
+
+// Starts a 608-pixel drift (split at random between the two axes, each turned at random and
+// back from the room's bounds), covered in `steps` frames.
+void startDrift(Enemy& e, const DriftBounds& room, int steps) {
+  int dx = plat::random(608);
+  int dy = 608 - dx;
+  dx = driftStep(static_cast<int>(e.fx), dx, room.left, room.right);
+  dy = driftStep(static_cast<int>(e.fy), dy, room.top, room.bottom);
+  e.moveX = dx / steps;
+  e.verticalSpeed = dy / steps;
+}
+
 // The snowman grows by one scale step: bigger, heavier on its jumps, slower, and moved up and
 // left so that it grows out of the ground around where it stood.
 void growSnowman(Enemy& e) {
@@ -194,12 +210,7 @@ void patternShootThenDash(int i) {
     e.animTick = 0;
     e.animStep = 6;
     e.burstLength[0] = 0;  // no shooting while it dashes
-    int dx = plat::random(608);
-    int dy = 608 - dx;
-    dx = driftStep(static_cast<int>(e.fx), dx, 704, 2272);
-    dy = driftStep(static_cast<int>(e.fy), dy, 160, 1280);
-    e.moveX = dx / 50;
-    e.verticalSpeed = dy / 50;
+    startDrift(e, {704, 2272, 160, 1280}, 50);
   }
   e.fx += e.moveX;
   if (e.stateTimer == 250) e.stateTimer = 0;
@@ -240,12 +251,7 @@ void patternDriftBetweenSpots(int i) {
     return;
   }
   if (e.stateTimer == 100) {
-    int dx = plat::random(608);
-    int dy = 608 - dx;
-    dx = driftStep(static_cast<int>(e.fx), dx, 608, 2080);
-    dy = driftStep(static_cast<int>(e.fy), dy, 64, 1152);
-    e.moveX = dx / 100;
-    e.verticalSpeed = dy / 100;
+    startDrift(e, {608, 2080, 64, 1152}, 100);
   }
   e.fx += e.moveX;
   if (e.stateTimer == 200) e.stateTimer = 0;
