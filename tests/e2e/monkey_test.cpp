@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 // castle room.
 const char* const kSampleMaps[] = {"Practice_1-1", "Slime_2-2", "Main_2-2", "Castle_3-2"};
 constexpr int kSampleFrames = 2000;
+// The title shows for far longer than this before a press can quit the game from it.
+constexpr int kDumpEvery = 20;
 
 std::vector<std::string> contentMaps() {
   std::vector<std::string> names;
@@ -128,11 +130,16 @@ TEST_P(Monkey, RandomPlayNeitherCrashesNorFloodsStderr) {
   o.frames = frames;
   o.seed = static_cast<uint32_t>(std::hash<std::string>{}(mapName));
   o.input = randomInput(o.seed, frames);
-  o.dumpFrames = {frames};
+  // A dump every few frames shows where the game was when a run ends early.
+  for (int f = kDumpEvery; f < frames; f += kDumpEvery) o.dumpFrames.push_back(f);
+  o.dumpFrames.push_back(frames);
   const harness::RunResult r = harness::run(game, o);
-  // Only Escape twice (the title quits on it) ends a run before its last frame.
-  if (o.input.find("esc") == std::string::npos) {
-    EXPECT_EQ(r.dumps.count(frames), 1u) << mapName << " stopped early";
+  // The game ends before the last frame only when the player quits from the title (Escape
+  // there, or its last menu item, which the monkey reaches after a game over or Escape).
+  if (r.dumps.count(frames) == 0) {
+    ASSERT_FALSE(r.dumps.empty()) << mapName << " stopped before frame " << kDumpEvery;
+    const auto& [lastFrame, last] = *r.dumps.rbegin();
+    EXPECT_EQ(last.integer("scene"), kSceneTitle) << mapName << " stopped after frame " << lastFrame << " outside the title";
   }
 
   std::istringstream lines(r.errors);
