@@ -21,6 +21,37 @@ def new(x, y, about, spawn=EARLY, flags=None, enemyset=3):
     return Map('Castle', x, y, about, CHIP, BG, MUSIC, enemyset, spawn, flags)
 
 
+# The fifth box of every map (coins, potions, a quarter of them keys), beside one of its
+# other boxes on the same floor, so that the castle holds its 100.
+FIFTH_BOX = {
+    (1, 1): (67, 27, 8),
+    (1, 2): (43, 20, 4),
+    (1, 3): (69, 23, 9),
+    (1, 4): (9, 41, 5),
+    (2, 1): (7, 29, 8),
+    (2, 2): (61, 13, 3),
+    (2, 3): (49, 16, 10),
+    (2, 4): (15, 41, 4),
+    (3, 1): (41, 17, 8),
+    (3, 2): (41, 14, 5),
+    (3, 3): (18, 21, 9),
+    (3, 4): (39, 33, 3),
+    (4, 1): (25, 38, 8),
+    (4, 2): (21, 15, 4),
+    (4, 3): (11, 26, 10),
+    (4, 4): (52, 31, 5),
+    (5, 1): (9, 26, 8),
+    (5, 2): (41, 9, 2),
+    (5, 3): (65, 28, 9),
+    (5, 4): (50, 34, 4),
+}
+
+
+def finish(m):
+    m.box(*FIFTH_BOX[(m.gx, m.gy)])
+    m.write()
+
+
 def west(m, floor, h=4):
     m.carve(0, floor - h, 4, floor - 1)
 
@@ -70,7 +101,7 @@ m.enemy(46, 39, 2)
 m.enemy(20, 20, 5)
 m.enemy(40, 20, 5)
 m.enemy(66, 38, 3)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_1-2
 m = new(1, 2, """
@@ -98,7 +129,7 @@ m.enemy(25, 27, 0)
 m.enemy(42, 27, 3)
 m.enemy(55, 27, 1)
 m.enemy(35, 18, 6)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_1-3
 m = new(1, 3, """
@@ -127,7 +158,7 @@ m.enemy(18, 26, 2)
 m.enemy(34, 26, 0)
 m.enemy(55, 36, 3)
 m.enemy(68, 36, 4)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_1-4
 m = new(1, 4, """
@@ -151,7 +182,7 @@ m.enemy(20, 38, 0)
 m.enemy(44, 38, 1)
 m.enemy(34, 41, 12)
 m.enemy(60, 38, 3)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_2-4 .. 4-4: cellars
 for gx, about, boxes, enemies in (
@@ -197,7 +228,7 @@ for gx, about, boxes, enemies in (
         m.box(*b)
     for e in enemies:
         m.enemy(*e)
-    m.write()
+    finish(m)
 
 # ---------------------------------------------------------------- Castle_5-4
 m = new(5, 4, """
@@ -216,7 +247,7 @@ m.box(42, 37, 3)
 m.enemy(20, 38, 3)
 m.enemy(48, 38, 4)
 m.enemy(40, 30, 5)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_5-3
 m = new(5, 3, """
@@ -242,7 +273,7 @@ m.box(5, 44, 4)
 m.enemy(20, 42, 0)
 m.enemy(44, 38, 3)
 m.enemy(50, 24, 6)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_4-3
 m = new(4, 3, """
@@ -268,7 +299,7 @@ m.box(26, 26, MPOT)
 m.enemy(26, 42, 2)
 m.enemy(60, 41, 7)
 m.enemy(10, 24, 5)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_3-3
 m = new(3, 3, """
@@ -290,7 +321,7 @@ m.enemy(20, 24, 3)
 m.enemy(40, 24, 4)
 m.enemy(56, 24, 7)
 m.enemy(35, 14, 6)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_2-3
 m = new(2, 3, """
@@ -315,7 +346,7 @@ m.box(5, 26, PIECE)
 m.box(24, 26, KEYS)
 m.enemy(50, 24, 8)
 m.enemy(14, 24, 3)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_2-2
 m = new(2, 2, """
@@ -338,7 +369,7 @@ m.box(46, 15, 4)
 m.enemy(40, 17, 3)
 m.enemy(60, 17, 7)
 m.enemy(25, 12, 9)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_2-1
 m = new(2, 1, """
@@ -359,7 +390,7 @@ m.box(70, 29, 5)
 m.enemy(30, 27, 0)
 m.enemy(50, 27, 1)
 m.enemy(40, 20, 6)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_3-1
 m = new(3, 1, """
@@ -376,7 +407,7 @@ m.box(24, 25, KEYS)
 m.box(10, 29, LPOT)
 m.enemy(30, 27, 2)
 m.enemy(50, 27, 8)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_3-2, 4-2, 5-2
 m = new(3, 2, """
@@ -394,7 +425,7 @@ m.box(70, 19, MPOT)
 m.box(4, 19, 3)
 m.enemy(50, 17, 4)
 m.enemy(62, 17, 3)
-m.write()
+finish(m)
 
 m = new(4, 2, """
 Upper floor, east: from Castle_3-2 (floor row 20) to the treasure wing Castle_5-2; the shaft at
@@ -412,7 +443,7 @@ m.box(36, 15, LPOT)
 m.enemy(30, 17, 7)
 m.enemy(44, 17, 2)
 m.enemy(64, 17, 9)
-m.write()
+finish(m)
 
 m = new(5, 2, """
 Treasure wing at the east end of the upper floor (floor row 20 from Castle_4-2).
@@ -428,7 +459,7 @@ m.box(34, 12, KEYS)
 m.box(10, 19, 6)
 m.enemy(30, 17, 8)
 m.enemy(50, 17, 4)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_4-1
 m = new(4, 1, """
@@ -448,7 +479,7 @@ m.box(12, 42, KEYS)
 m.box(30, 42, LPOT)
 m.box(45, 42, MPOT)
 m.enemy(30, 39, 3)
-m.write()
+finish(m)
 
 # ---------------------------------------------------------------- Castle_5-1 (boss 1)
 m = new(5, 1, """
@@ -473,6 +504,6 @@ m.box(14, 26, KEYS)
 m.box(16, 26, LIFEUP)
 m.box(3, 26, 6)
 m.enemy(44, 13, 0)
-m.write()
+finish(m)
 
 print('Castle_ written')
