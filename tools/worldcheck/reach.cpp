@@ -25,6 +25,7 @@
 #include "ui/shop.h"
 #include "ui/treasure_box.h"
 #include "world/areas.h"
+#include "world/field_state.h"
 #include "world/lifts.h"
 #include "world/map.h"
 #include "world/tile_map.h"
@@ -216,8 +217,10 @@ struct Pass {
     std::memcpy(&tiles, &gTiles, sizeof(TileMapState));
     liftsLoaded.assign(gMap.lifts, gMap.lifts + gMap.liftCount);
     liftCycleLoaded = gMap.liftCycle;
-    // The edges must not load the neighbours: the search follows them itself.
-    gMap.mapName = GameString("~search_0-0");
+    // The edges must not load the neighbours: the search follows them itself. A name too short
+    // for a grid position makes the game's edge change give up at once, without looking for
+    // the neighbour's file.
+    gMap.mapName = GameString("~");
     return true;
   }
 
@@ -272,6 +275,8 @@ struct Pass {
   // Runs one macro (or an arrival) from the current hero; queues what it ends in.
   void run(const std::string& map, const Macro* m, const Keys& carry) {
     Player& p = gPlayer;
+    // The lifts are drawn where the camera sees them: a camera far away draws none.
+    gField.camera.camX = gField.camera.camY = -1000000;
     const int limit = m ? m->length + 200 : 260;
     int still = 0;
     bool landed = false;
