@@ -418,6 +418,12 @@ int main(int argc, char** argv) {
   const totals::Report t = totals::tally(gContents, kTotalMapPieces);
   std::printf("totals: %d boxes in %d of %d counted maps (the score page counts %d); %d maps without a map piece\n",
               t.boxes, t.countedMaps, kTotalMapPieces, kTotalBoxes, int(t.mapsWithoutPiece.size()));
+  std::map<std::string, int> boxesPerArea;
+  for (const totals::MapContents& c : gContents)
+    if (c.index < kTotalMapPieces) boxesPerArea[c.name.substr(0, c.name.size() - 3)] += int(c.boxes.size());
+  std::string perAreaLine;
+  for (const auto& [area, n] : boxesPerArea) perAreaLine += " " + area + " " + std::to_string(n);
+  std::printf("boxes by area:%s\n", perAreaLine.c_str());
   if (!t.missingItems.empty()) {
     std::string ids;
     for (int id : t.missingItems) ids += " " + std::to_string(id);
