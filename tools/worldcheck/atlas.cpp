@@ -60,13 +60,19 @@ void marker(gfx::Image& im, int x, int y, int size, gfx::Colour fill, bool ok) {
 
 }  // namespace
 
-bool writeAreaAtlas(const AreaInfo& area, const std::string& gameDir, const std::string& dir, const reach::Goals& got) {
+bool writeAreaAtlas(const AreaInfo& area, const std::string& gameDir, const std::string& dir, const reach::Goals& got,
+                    bool progression) {
   Pictures pics;
-  const int w = area.gridWidth * kMapW, h = area.gridHeight * kMapH;
+  auto nameAt = [&](int gx, int gy) { return std::string(area.prefix) + std::to_string(gx) + "-" + std::to_string(gy); };
+  int columns = area.gridWidth;
+  for (int gx = area.gridWidth + 1; gx <= 9; ++gx)
+    for (int gy = 1; gy <= area.gridHeight; ++gy)
+      if (std::filesystem::exists(gameDir + "/map/" + nameAt(gx, gy) + ".map")) columns = gx;
+  const int w = columns * kMapW, h = area.gridHeight * kMapH;
   gfx::Image out(w, h, gfx::rgb(10, 10, 16));
   for (int gy = 1; gy <= area.gridHeight; ++gy)
-    for (int gx = 1; gx <= area.gridWidth; ++gx) {
-      std::string name = std::string(area.prefix) + std::to_string(gx) + "-" + std::to_string(gy);
+    for (int gx = 1; gx <= columns; ++gx) {
+      std::string name = nameAt(gx, gy);
       mapfile::MapFile m;
       std::string err;
       const int ox = (gx - 1) * kMapW, oy = (gy - 1) * kMapH;
@@ -87,7 +93,7 @@ bool writeAreaAtlas(const AreaInfo& area, const std::string& gameDir, const std:
           }
           out.set(ox + x, oy + y, gfx::rgb(r / 4, g / 4, b / 4));
         }
-      const bool reached = got.maps.count(name) > 0;
+      const bool reached = !progression || got.maps.count(name) > 0;
       for (const auto& e : m.enemies) {
         int ex = ox + e.x * 32 / kScale + 8, ey = oy + e.y * 32 / kScale + 8;
         bool trap = e.value >= 11;
@@ -96,19 +102,19 @@ bool writeAreaAtlas(const AreaInfo& area, const std::string& gameDir, const std:
       }
       for (size_t i = 0; i < m.boxes.size(); ++i) {
         const auto& b = m.boxes[i];
-        bool ok = got.boxes.count({name, int(i)}) > 0;
+        bool ok = !progression || got.boxes.count({name, int(i)}) > 0;
         marker(out, ox + b.x * 8 + 4, oy + b.y * 8 + 4, 8, b.value == 43 ? gfx::rgb(80, 240, 120) : gfx::rgb(255, 210, 40), ok);
       }
       for (int j = 0; j < 4; ++j) {
         const auto& s = m.keySwitches[j];
         if (s.active != 1) continue;
-        marker(out, ox + s.x * 8 + 4, oy + s.y * 8 + 4, 8, gfx::rgb(200, 80, 255), got.switches.count({name, j}) > 0);
+        marker(out, ox + s.x * 8 + 4, oy + s.y * 8 + 4, 8, gfx::rgb(200, 80, 255), !progression || got.switches.count({name, j}) > 0);
       }
       for (int y = 0; y < mapfile::kFieldRows; ++y)
         for (int x = 0; x < mapfile::kFieldColumns; ++x) {
           int a = m.attributeAt(x, y);
           if (a == 4 || a == 6 || a == 8) {
-            bool ok = got.doors.count({name, x * 100 + y}) > 0;
+            bool ok = !progression || got.doors.count({name, x * 100 + y}) > 0;
             out.rect(ox + x * 8 - 2, oy + y * 8 - 2, 12, 20, ok ? gfx::rgb(60, 230, 255) : gfx::rgb(255, 40, 40));
           }
         }

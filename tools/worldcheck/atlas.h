@@ -9,7 +9,10 @@
 
 namespace atlas {
 
-// Writes <dir>/Atlas_<Area>.png. Returns false when the picture cannot be written.
-bool writeAreaAtlas(const AreaInfo& area, const std::string& gameDir, const std::string& dir, const reach::Goals& got);
+// Writes <dir>/Atlas_<Area>.png, one column per grid column and any map east of the grid. An
+// area outside the progression (`progression` false, the demo) is drawn from its maps alone,
+// with nothing in red. Returns false when the picture cannot be written.
+bool writeAreaAtlas(const AreaInfo& area, const std::string& gameDir, const std::string& dir, const reach::Goals& got,
+                    bool progression = true);
 
 }  // namespace atlas

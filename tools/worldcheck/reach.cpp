@@ -22,8 +22,10 @@
 #include "save/save_data.h"
 #include "scenes/map_change.h"
 #include "ui/items.h"
+#include "ui/shop.h"
 #include "ui/treasure_box.h"
 #include "world/areas.h"
+#include "world/field_state.h"
 #include "world/lifts.h"
 #include "world/map.h"
 #include "world/tile_map.h"
@@ -154,7 +156,7 @@ int64_t nodeKeyWithLifts(const Player& p) {
 bool isGoodMap(const std::string& name) {
   if (!fileExists(mapFilePath(GameString(name)))) return false;
   gMap.mapName = GameString(name);
-  return loadMap() == 1;
+  return loadMapKeepingBosses() == 1;
 }
 
 // A move script's destination: map, column, row.
@@ -215,8 +217,10 @@ struct Pass {
     std::memcpy(&tiles, &gTiles, sizeof(TileMapState));
     liftsLoaded.assign(gMap.lifts, gMap.lifts + gMap.liftCount);
     liftCycleLoaded = gMap.liftCycle;
-    // The edges must not load the neighbours: the search follows them itself.
-    gMap.mapName = GameString("~search_0-0");
+    // The edges must not load the neighbours: the search follows them itself. A name too short
+    // for a grid position makes the game's edge change give up at once, without looking for
+    // the neighbour's file.
+    gMap.mapName = GameString("~");
     return true;
   }
 
@@ -271,6 +275,8 @@ struct Pass {
   // Runs one macro (or an arrival) from the current hero; queues what it ends in.
   void run(const std::string& map, const Macro* m, const Keys& carry) {
     Player& p = gPlayer;
+    // The lifts are drawn where the camera sees them: a camera far away draws none.
+    gField.camera.camX = gField.camera.camY = -1000000;
     const int limit = m ? m->length + 200 : 260;
     int still = 0;
     bool landed = false;
@@ -379,8 +385,9 @@ struct Pass {
 // the surface return spot.
 void Pass::follow(const std::string& map, const Player& p, int cx, int cy, int a) {
   if ((a == 4 || a == 6 || a == 8) && gProgress.bossFlags[1] && gProgress.bossFlags[2] && gProgress.bossFlags[3] &&
-      gProgress.bossFlags[4])
+      gProgress.bossFlags[4] && !gProgress.progressFlags[kFlagEndingSeen])
     goals.ending = true;
+  if (a == 2) goals.shops.insert({map, cx * 100 + cy});
   Player q = p;
   std::string dest;
   int col = 0, row = 0;
@@ -403,7 +410,41 @@ void Pass::follow(const std::string& map, const Player& p, int cx, int cy, int a
   if (s.insert(nodeKey(q)).second) push(dest, q, Keys{}, false);
 }
 
+// Buys every slot of a reached shop through the shop's own purchase, with coins enough for it
+// (the search does not count coins). Returns whether the hero gained an ability or an area flag.
+bool buyAll(const std::string& map, int at) {
+  ShopFile file;
+  if (!readShopFile(shopFilePath(GameString(map), at / 100, at % 100), file)) return false;
+  Player& p = gPlayer;
+  int32_t items[24], flags[32];
+  std::memcpy(items, p.items, sizeof items);
+  std::memcpy(flags, gProgress.progressFlags, sizeof flags);
+  const int32_t coins = p.coins, keys = p.keys;
+  for (int k = 0; k < kShopSlots; ++k) {
+    // A map piece belongs to the map the hero shops in, which the search does not track.
+    if (file.itemId[k] == kItemMapPiece) continue;
+    setUpShopSlot(gShop.slots[k], file.itemId[k], file.rate[k], file.soldFlag[k]);
+    p.coins = gShop.slots[k].price > 0 ? gShop.slots[k].price : 0;
+    purchase(k);
+  }
+  p.coins = coins;
+  p.keys = keys;
+  return std::memcmp(items, p.items, sizeof items) != 0 || std::memcmp(flags, gProgress.progressFlags, sizeof flags) != 0;
+}
+
 }  // namespace
+
+int loadMapKeepingBosses() {
+  int32_t kept[16];
+  std::memcpy(kept, gProgress.bossFlags, sizeof kept);
+  const int ok = loadMap();
+  if (std::memcmp(kept, gProgress.bossFlags, sizeof kept) != 0) {
+    std::memcpy(gProgress.bossFlags, kept, sizeof kept);
+    if (ok)
+      for (int k = 0; k < 16; ++k) applyBossEdits(k);
+  }
+  return ok;
+}
 
 Goals explore(const std::vector<Start>& starts, const std::vector<int>& startItems, std::vector<std::string>& log) {
   // Items, switches and boss flags already in the game state are kept: a second call goes on
@@ -412,6 +453,7 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
   gPlayer.keys = 99;
   const auto macros = buildMacros();
   std::set<std::pair<std::string, int>> takenBoxes;
+  std::set<std::pair<std::string, int>> visitedShops;
   std::map<std::string, std::set<int>> broken;
   Goals total;  // everything reached in any pass (a pressed switch is spent in later passes)
   for (int passNo = 1; passNo <= 40; ++passNo) {
@@ -455,6 +497,14 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
         if (!had && itemFlagIndex(content) >= 0) changed = true;
       }
     }
+    for (const auto& shop : pass.goals.shops) {
+      if (visitedShops.insert(shop).second && buyAll(shop.first, shop.second)) changed = true;
+    }
+    // The first door after bosses 1..4 starts the ending; the game goes on with area flag 6.
+    if (pass.goals.ending && !gProgress.progressFlags[kFlagEndingSeen]) {
+      gProgress.progressFlags[kFlagEndingSeen] = 1;
+      changed = true;
+    }
     for (const auto& [map, sw] : pass.goals.switches) {
       if (!pass.load(map)) continue;
       if (!switchPressed(sw)) {
@@ -465,10 +515,10 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
     // A boss counts as defeated once its map is reached: the boss edit that applies in a map
     // names the boss that lives there.
     for (const std::string& map : pass.goals.maps) {
+      gMap.mapName = GameString(map);
+      if (!loadMapKeepingBosses()) continue;
       for (int k = 0; k < 16; ++k) {
         if (gProgress.bossFlags[k]) continue;
-        gMap.mapName = GameString(map);
-        if (!loadMap()) break;
         gProgress.bossFlags[k] = 1;
         if (applyBossEdits(k)) {
           changed = true;
@@ -488,6 +538,7 @@ Goals explore(const std::vector<Start>& starts, const std::vector<int>& startIte
     total.doors.insert(pass.goals.doors.begin(), pass.goals.doors.end());
     total.maps.insert(pass.goals.maps.begin(), pass.goals.maps.end());
     total.edges.insert(pass.goals.edges.begin(), pass.goals.edges.end());
+    total.shops.insert(pass.goals.shops.begin(), pass.goals.shops.end());
     total.ending = total.ending || pass.goals.ending;
     for (const auto& [map, n] : pass.goals.standingSpots) total.standingSpots[map] = std::max(total.standingSpots[map], n);
     if (!changed) break;

@@ -1,15 +1,20 @@
 // worldcheck: checks the world of a built game folder and reports what the hero can reach.
 // Usage: worldcheck <game dir> [--atlas <dir>] [--start Map:x:y] [--items id,id,...]
 //                   [--areas Prefix_,Prefix_]   (only these areas' goals; default every area)
-//                   [--pending Map,Map]  (maps entered only from areas not built yet)
+//                   [--pending Map,Map]  (maps entered only from areas not built yet; ignored
+//                                         once every area has its maps)
 //
 // Static checks, map by map (every area that has at least one map is checked whole): every
 // map of the grid exists and the game's loader takes it; every open map edge has a neighbour
 // whose facing edge is open on the same rows or columns; every event tile has its script; every
 // move script leads to a standing spot; boxes hold valid contents where they can be opened;
 // enemy sets, kinds, spawn slots and lifts are valid. Then the progression search (reach.h)
-// runs from the new game's start (and any --start), and every box, key switch, door and map
-// of the checked areas that it never reaches is reported. Exit status 1 on any fault.
+// runs from the new game's start (and any --start) through the ending and the post-game, and
+// every box, key switch, door and map of the checked areas that it never reaches is reported,
+// as is a whole world whose search never reaches the final boss. The demo maps are no part of
+// the progression: they are checked map by map only. The collection totals (boxes, a map piece
+// in every map, every item somewhere) are printed, and are faults once every area has its maps.
+// Exit status 1 on any fault.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +33,10 @@
 #include "platform/text_codec.h"
 #include "reach.h"
 #include "save/save_data.h"
+#include "scenes/ending.h"
 #include "scenes/map_change.h"
+#include "totals.h"
+#include "ui/shop.h"
 #include "world/areas.h"
 #include "world/map.h"
 #include "world/tile_map.h"
@@ -89,13 +97,27 @@ struct Move {
   int c, r;
 };
 std::vector<Move> gMoves;
+std::vector<totals::MapContents> gContents;
+
+// The demo maps lie beyond the map indexes the score page counts; the hero never walks there.
+bool inProgression(const AreaInfo& a) { return a.baseIndex < kTotalMapPieces; }
+
+// The last grid column that has a map: an area may add maps east of its grid (one digit, so up
+// to column 9); the game enters a neighbour whenever its file exists.
+int lastColumn(const AreaInfo& a) {
+  int last = a.gridWidth;
+  for (int x = a.gridWidth + 1; x <= 9; ++x)
+    for (int y = 1; y <= a.gridHeight; ++y)
+      if (gMaps.get(mapName(a, x, y))) last = x;
+  return last;
+}
 
 // The standing spot a move script names, in the map as the game loads it at the end of the
 // progression (switches pressed and bosses defeated): head cell free, the cell under it free,
 // a floor below.
 bool standingSpot(const std::string& map, int c, int r) {
   gMap.mapName = GameString(map);
-  if (loadMap() != 1 || c < 0 || c >= mapfile::kFieldColumns || r < 0 || r + 2 >= mapfile::kFieldRows) return false;
+  if (reach::loadMapKeepingBosses() != 1 || c < 0 || c >= mapfile::kFieldColumns || r < 0 || r + 2 >= mapfile::kFieldRows) return false;
   auto open = [](int x, int y) { return tileCellAttribute(x, y) < mapfile::kAttrSolid; };
   int floor = tileCellAttribute(c, r + 2);
   return open(c, r) && open(c, r + 1) && floor >= mapfile::kAttrOneWay && floor != mapfile::kAttrSpikes &&
@@ -111,7 +133,7 @@ void checkEdges(const AreaInfo& a, int gx, int gy, const MapFile& m) {
   for (const Side& s : sides) {
     const int n = s.dx ? mapfile::kFieldRows : mapfile::kFieldColumns;
     const std::string next = mapName(a, gx + s.dx, gy + s.dy);
-    const bool inGrid = gx + s.dx >= 1 && gx + s.dx <= a.gridWidth && gy + s.dy >= 1 && gy + s.dy <= a.gridHeight;
+    const bool inGrid = gx + s.dx >= 1 && gx + s.dx <= 9 && gy + s.dy >= 1 && gy + s.dy <= 9;
     const MapFile* other = inGrid ? gMaps.get(next) : nullptr;
     for (int i = 0; i < n; ++i) {
       int x = s.dx < 0 ? 0 : s.dx > 0 ? mapfile::kFieldColumns - 1 : i;
@@ -149,7 +171,9 @@ void checkMap(const AreaInfo& a, int gx, int gy, std::vector<Goal>& goals) {
   gMap.mapName = GameString(name);
   if (loadMap() != 1) fault(name + ": the game's loader refuses it");
   checkEdges(a, gx, gy, m);
-  goals.push_back({name, name + ": the map", 3, 0});
+  const bool progression = inProgression(a);
+  if (progression) goals.push_back({name, name + ": the map", 3, 0});
+  totals::MapContents contents{name, (gy - 1) * a.gridWidth + gx + a.baseIndex - 1, {}, {}};
   for (int y = 0; y < mapfile::kFieldRows; ++y)
     for (int x = 0; x < mapfile::kFieldColumns; ++x) {
       int attr = m.attributeAt(x, y);
@@ -157,9 +181,12 @@ void checkMap(const AreaInfo& a, int gx, int gy, std::vector<Goal>& goals) {
       std::string where = name + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
       if (attr == 1 && !exists("text/[MSG] " + at)) fault(where + ": sign without its message");
       if (attr == 2 && !exists("text/[SHOP] " + at)) fault(where + ": shop without its stock file");
+      ShopFile shop;
+      if (attr == 2 && readShopFile(shopFilePath(GameString(name), x, y), shop))
+        contents.shopItems.insert(contents.shopItems.end(), shop.itemId, shop.itemId + kShopSlots);
       if (attr >= 1 && attr <= 8) {
         if (!standable(m, x, y + 2)) fault(where + ": event tile without a floor two rows below");
-        if (attr != 3 && attr != 5 && attr != 7 && attr != 1 && attr != 2)
+        if (progression && attr != 3 && attr != 5 && attr != 7 && attr != 1 && attr != 2)
           goals.push_back({name, "event tile " + where, 2, x * 100 + y});
       }
       if (attr == 6 || attr == 8) {
@@ -183,15 +210,17 @@ void checkMap(const AreaInfo& a, int gx, int gy, std::vector<Goal>& goals) {
     const bool hidden = a == mapfile::kAttrHidden && m.attributes[31] <= 10;
     if (b.x <= 0 || b.y <= 0 || (a > 10 && !hidden)) fault(where + ": cannot be opened there");
     else if (!standable(m, b.x, b.y + 1) && !standable(m, b.x, b.y + 2)) fault(where + ": no floor under it");
-    goals.push_back({name, where, 0, int(i)});
+    if (progression) goals.push_back({name, where, 0, int(i)});
+    contents.boxes.push_back(b.value);
   }
   for (int j = 0; j < 4; ++j) {
     const auto& s = m.keySwitches[j];
     if (s.active != 1) continue;
     std::string where = name + " switch " + std::to_string(j);
     if (m.attributeAt(s.x, s.y) > 10) fault(where + ": walled in");
-    goals.push_back({name, where, 1, j});
+    if (progression) goals.push_back({name, where, 1, j});
   }
+  gContents.push_back(std::move(contents));
   if (m.keySwitches[4].active == 1) fault(name + ": switch record 4 is marked active");
   if (m.enemySet < 0 || m.enemySet > 19) fault(name + ": enemy set " + std::to_string(m.enemySet));
   int set = (m.enemySet >= 0 && m.enemySet <= 19) ? m.enemySet : 0;
@@ -276,14 +305,29 @@ int main(int argc, char** argv) {
 
   std::vector<Goal> goals;
   std::vector<const AreaInfo*> areas;
+  // The whole world: every area the score page counts has every map of its grid, and all of
+  // them are checked.
+  bool whole = true;
   for (const AreaInfo& a : kAreas) {
-    bool any = false;
+    bool any = false, all = true;
     for (int y = 1; y <= a.gridHeight; ++y)
-      for (int x = 1; x <= a.gridWidth; ++x) any |= gMaps.get(mapName(a, x, y)) != nullptr;
-    if (!any || (!onlyAreas.empty() && !onlyAreas.count(a.prefix))) continue;
+      for (int x = 1; x <= a.gridWidth; ++x) {
+        const bool here = gMaps.get(mapName(a, x, y)) != nullptr;
+        any |= here;
+        all &= here;
+      }
+    const bool checked = onlyAreas.empty() || onlyAreas.count(a.prefix);
+    if (inProgression(a) && (!all || !checked)) whole = false;
+    if (!any || !checked) continue;
     areas.push_back(&a);
     for (int y = 1; y <= a.gridHeight; ++y)
-      for (int x = 1; x <= a.gridWidth; ++x) checkMap(a, x, y, goals);
+      for (int x = 1; x <= lastColumn(a); ++x)
+        if (x <= a.gridWidth || gMaps.get(mapName(a, x, y))) checkMap(a, x, y, goals);
+    if (!inProgression(a)) std::printf("%s: no part of the progression, checked map by map\n", a.prefix);
+  }
+  if (whole && !pendingMaps.empty()) {
+    std::printf("every area has its maps: --pending is ignored\n");
+    pendingMaps.clear();
   }
   resetAllState();
   resetNewGame();
@@ -294,8 +338,10 @@ int main(int argc, char** argv) {
   // Abilities that no box of the built world holds yet (their areas are still to come): a
   // second search with them given tells the goals that wait for those areas from lost ones.
   std::set<int> inBoxes(items.begin(), items.end());
-  for (const auto& [name, m] : gMaps.maps)
-    for (const auto& b : m.boxes) inBoxes.insert(b.value);
+  for (const totals::MapContents& c : gContents) {
+    inBoxes.insert(c.boxes.begin(), c.boxes.end());
+    inBoxes.insert(c.shopItems.begin(), c.shopItems.end());
+  }
   std::vector<int> later;
   for (int id : {22, 23, 24, 25, 26, 27, 28, 29, 39})
     if (!inBoxes.count(id)) later.push_back(id);
@@ -349,6 +395,7 @@ int main(int argc, char** argv) {
     std::printf("%-12s %d of %d goals reached\n", area.c_str(), n.first, n.second);
   for (int k = 0; k < 16; ++k)
     if (gProgress.bossFlags[k]) std::printf("boss %d reached\n", k);
+  if (gProgress.progressFlags[kFlagStrangeKeyBought]) std::printf("strange key bought: area flag 7\n");
   // The ending starts at the first door, locked door or return point used after bosses 1..4.
   if (got.ending) {
     std::printf("ending reached: a door after bosses 1..4\n");
@@ -361,10 +408,32 @@ int main(int argc, char** argv) {
     if (missing.empty()) fault("the ending: no door, locked door or return point after bosses 1..4");
     else std::printf("pending ending (bosses not reached yet:%s)\n", missing.c_str());
   }
+  // The final boss waits in Main_4-3, entered from the deepest hidden map.
+  constexpr int kFinalBoss = 13;
+  if (gProgress.bossFlags[kFinalBoss]) std::printf("final boss reached: boss %d in Main_4-3\n", kFinalBoss);
+  else if (whole) fault("the final boss: the search over the whole world never reaches boss 13 in Main_4-3");
+  else std::printf("pending final boss (not every area has its maps)\n");
+
+  // The collection totals over the maps the score page counts.
+  const totals::Report t = totals::tally(gContents, kTotalMapPieces);
+  std::printf("totals: %d boxes in %d of %d counted maps (the score page counts %d); %d maps without a map piece\n",
+              t.boxes, t.countedMaps, kTotalMapPieces, kTotalBoxes, int(t.mapsWithoutPiece.size()));
+  std::map<std::string, int> boxesPerArea;
+  for (const totals::MapContents& c : gContents)
+    if (c.index < kTotalMapPieces) boxesPerArea[c.name.substr(0, c.name.size() - 3)] += int(c.boxes.size());
+  std::string perAreaLine;
+  for (const auto& [area, n] : boxesPerArea) perAreaLine += " " + area + " " + std::to_string(n);
+  std::printf("boxes by area:%s\n", perAreaLine.c_str());
+  if (!t.missingItems.empty()) {
+    std::string ids;
+    for (int id : t.missingItems) ids += " " + std::to_string(id);
+    std::printf("items 13..40 no box or shop offers:%s\n", ids.c_str());
+  }
+  for (const std::string& f : totals::faults(t, kTotalMapPieces, kTotalBoxes, whole)) fault(f);
 
   if (!atlasDir.empty()) {
     for (const AreaInfo* a : areas) {
-      if (!atlas::writeAreaAtlas(*a, gGame, atlasDir, got)) fault(std::string("cannot write the atlas of ") + a->prefix);
+      if (!atlas::writeAreaAtlas(*a, gGame, atlasDir, got, inProgression(*a))) fault(std::string("cannot write the atlas of ") + a->prefix);
     }
   }
   plat::shutdown();
