@@ -99,11 +99,11 @@ TEST(WorldAreas, EveryLabyrinthMapLoadsQuietly) {
     ASSERT_GE(s.column, 0) << map << ": nowhere to stand";
     game.writeDebugStart(map, s.column, s.row);
     RunOptions o;
-    o.frames = 30;
-    o.dumpFrames = {30};
+    o.frames = 120;
+    o.dumpFrames = {120};
     auto r = harness::run(game, o);
     ASSERT_EQ(r.exitCode, 0) << map << ": " << r.errors;
-    EXPECT_EQ(r.dump(30).str("mapName"), map);
+    EXPECT_EQ(r.dump(120).str("mapName"), map);
     EXPECT_EQ(r.errors, "") << map;
   }
 }
