@@ -308,6 +308,10 @@ TEST(WorldContent, EveryArrivalStandsOnGround) {
     if (!areaBuilt) continue;
     ASSERT_TRUE(fs::exists(kGame + "/map/" + s.map + ".map")) << s.map;
     MapFile m = loadShipped(s.map);
+    // The hub's doors into the post-game stand on one-way ledges that its progress edits lay
+    // once the ending was seen (row 36) or the strange key bought (row 10).
+    if (s.map == "Main_2-2" && s.col == 36 && (s.row == 34 || s.row == 8))
+      for (int x = 35; x <= 40; ++x) m.setTile(x, s.row + 2, 20);
     int floor = landingRow(m, s.col, s.row);
     EXPECT_EQ(floor, s.row + 2) << s.map << " (" << s.col << ", " << s.row << ")";
     if (floor > 0) {

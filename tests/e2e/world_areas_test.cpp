@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/game_harness.h"
+#include "world/map_parser.h"
+#include "world/tile_map.h"
 
 namespace {
 
@@ -33,6 +38,9 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       // East along the entrance grotto's floor onto the frozen lake; on the cave's ice he speeds
       // up slowly and slides on after letting go.
       {"inertia", "Inertia_1-1", 64, 40, "1-260 right\n", "Inertia_2-1", {"Inertia_1-1", "Inertia_2-1"}},
+      // From the sealed labyrinth's entrance hall west past the door back to the hub, into the
+      // earth vault; he stops short of its spike field.
+      {"labyrinth", "Labyrinth_2-5", 6, 40, "1-150 left\n", "Labyrinth_1-5", {"Labyrinth_2-5", "Labyrinth_1-5"}},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);
@@ -49,6 +57,54 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
     EXPECT_EQ(r.dump(400).str("mapName"), w.next) << w.name;
     EXPECT_EQ(r.dump(400).integer("player.airborne"), 0) << w.name << ": standing in the new map";
     EXPECT_EQ(r.errors, "") << w.name;
+  }
+}
+
+// A place to stand in a compiled content map: two free columns by two free rows above solid
+// ground, the first one met scanning from the middle row down and outwards.
+struct Stand {
+  int column = -1, row = -1;
+};
+
+Stand standingSpot(const std::string& mapName) {
+  static ParsedMap parsed;
+  const std::string bytes = harness::readFile(std::filesystem::path(HB3_GAME_DIR) / "map" / (mapName + ".map"));
+  Stand s;
+  if (!parseMapFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), parsed, nullptr)) return s;
+  auto attr = [&](int c, int r) {
+    const int32_t t = parsed.tiles[c * kMapRows + r];
+    return (t >= 0 && t < 256) ? parsed.attributes[t] : 0;
+  };
+  for (int r = 2; r < kMapRows - 3; ++r)
+    for (int c = 2; c < kMapColumns - 3; ++c) {
+      bool free = true;
+      for (int dc = 0; dc < 2; ++dc)
+        for (int dr = 0; dr < 2; ++dr) free &= attr(c + dc, r + dr) == 0;
+      if (free && attr(c, r + 2) >= kAttrSolid && attr(c + 1, r + 2) >= kAttrSolid) return {c, r};
+    }
+  return s;
+}
+
+// Every map of the sealed labyrinth loads from a debug start and plays a moment with nothing on
+// stderr (a missing picture, script or neighbour would be reported there).
+TEST(WorldAreas, EveryLabyrinthMapLoadsQuietly) {
+  GameFolder game("area-labyrinth-maps");
+  std::vector<std::string> maps;
+  for (int y = 1; y <= 5; ++y)
+    for (int x = 1; x <= 5; ++x) maps.push_back("Labyrinth_" + std::to_string(x) + "-" + std::to_string(y));
+  for (const std::string& map : maps) game.copyContentMap(map);
+  game.copyContentTexts();
+  for (const std::string& map : maps) {
+    const Stand s = standingSpot(map);
+    ASSERT_GE(s.column, 0) << map << ": nowhere to stand";
+    game.writeDebugStart(map, s.column, s.row);
+    RunOptions o;
+    o.frames = 120;
+    o.dumpFrames = {120};
+    auto r = harness::run(game, o);
+    ASSERT_EQ(r.exitCode, 0) << map << ": " << r.errors;
+    EXPECT_EQ(r.dump(120).str("mapName"), map);
+    EXPECT_EQ(r.errors, "") << map;
   }
 }
 
