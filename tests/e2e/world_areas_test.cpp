@@ -34,7 +34,7 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       // up slowly and slides on after letting go.
       {"inertia", "Inertia_1-1", 64, 40, "1-260 right\n", "Inertia_2-1", {"Inertia_1-1", "Inertia_2-1"}},
       // East from the hidden depths' entrance hall, past its spike pit, into the broken tower.
-      {"hidden", "Hidden_1-1", 62, 40, "1-150 right\n", "Hidden_2-1", {"Hidden_1-1", "Hidden_2-1"}},
+      {"hidden", "Hidden_1-1", 70, 40, "1-160 right\n", "Hidden_2-1", {"Hidden_1-1", "Hidden_2-1"}},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);

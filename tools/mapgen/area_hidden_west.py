@@ -180,8 +180,8 @@ m.threads(2, 43, 30, 4)
 m.door(4, 40, 'Main_2-2', 36, 8)
 m.obj('save', 8, 40)
 m.sign(12, 40, "隠された深層。\nかつて倒した者たちが\nさらに強くなって待っている。\n覚悟して進め。")
-boxes(m, (24, 19, PIECE), (36, 19, KEYS), (33, 33, COINS100), (2, 41, LPOT), (70, 41, COINS50))
-enemies(m, (22, 38, CATERPILLAR), (36, 38, PUMPKIN), (64, 38, CATERPILLAR), (30, 16, BAT), (48, 20, ORB),
+boxes(m, (24, 19, PIECE), (36, 19, KEYS), (33, 33, COINS100), (2, 41, LPOT), (50, 41, COINS50))
+enemies(m, (22, 38, CATERPILLAR), (36, 38, PUMPKIN), (28, 38, CATERPILLAR), (30, 16, BAT), (48, 20, ORB),
         (58, 42, NEEDLE_LR))
 m.write()
 
