@@ -308,6 +308,10 @@ TEST(WorldContent, EveryArrivalStandsOnGround) {
     if (!areaBuilt) continue;
     ASSERT_TRUE(fs::exists(kGame + "/map/" + s.map + ".map")) << s.map;
     MapFile m = loadShipped(s.map);
+    // The hub's doors back from the post-game areas stand on the one-way ledges that its
+    // edits lay once area flag 6 or 7 is set (rows 36 and 10, columns 35..40).
+    if (s.map == "Main_2-2" && s.col == 36 && (s.row == 8 || s.row == 34))
+      for (int x = 35; x <= 40; ++x) m.setTile(x, s.row + 2, 20);
     int floor = landingRow(m, s.col, s.row);
     EXPECT_EQ(floor, s.row + 2) << s.map << " (" << s.col << ", " << s.row << ")";
     if (floor > 0) {
