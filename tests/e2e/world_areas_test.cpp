@@ -41,6 +41,8 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       // From the sealed labyrinth's entrance hall west past the door back to the hub, into the
       // earth vault; he stops short of its spike field.
       {"labyrinth", "Labyrinth_2-5", 6, 40, "1-150 left\n", "Labyrinth_1-5", {"Labyrinth_2-5", "Labyrinth_1-5"}},
+      // East from the hidden depths' entrance hall, past its spike pit, into the broken tower.
+      {"hidden", "Hidden_1-1", 70, 40, "1-160 right\n", "Hidden_2-1", {"Hidden_1-1", "Hidden_2-1"}},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);
@@ -85,13 +87,22 @@ Stand standingSpot(const std::string& mapName) {
   return s;
 }
 
-// Every map of the sealed labyrinth loads from a debug start and plays a moment with nothing on
-// stderr (a missing picture, script or neighbour would be reported there).
-TEST(WorldAreas, EveryLabyrinthMapLoadsQuietly) {
-  GameFolder game("area-labyrinth-maps");
+// An area of the post-game: its prefix and grid (the demo's ninth map lies past its grid).
+struct AreaGrid {
+  const char* prefix;
+  int width, height;
+};
+
+class PostGameArea : public ::testing::TestWithParam<AreaGrid> {};
+
+// Every map of the area takes a debug start on a floor of its own and plays a moment with
+// nothing on stderr (a missing picture, script or neighbour would be reported there).
+TEST_P(PostGameArea, EveryMapLoadsQuietly) {
+  const AreaGrid area = GetParam();
+  GameFolder game(std::string("area-maps-") + area.prefix);
   std::vector<std::string> maps;
-  for (int y = 1; y <= 5; ++y)
-    for (int x = 1; x <= 5; ++x) maps.push_back("Labyrinth_" + std::to_string(x) + "-" + std::to_string(y));
+  for (int y = 1; y <= area.height; ++y)
+    for (int x = 1; x <= area.width; ++x) maps.push_back(area.prefix + std::to_string(x) + "-" + std::to_string(y));
   for (const std::string& map : maps) game.copyContentMap(map);
   game.copyContentTexts();
   for (const std::string& map : maps) {
@@ -107,5 +118,13 @@ TEST(WorldAreas, EveryLabyrinthMapLoadsQuietly) {
     EXPECT_EQ(r.errors, "") << map;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(World, PostGameArea,
+                         ::testing::Values(AreaGrid{"Labyrinth_", 5, 5}, AreaGrid{"Hidden_", 6, 6}),
+                         [](const ::testing::TestParamInfo<AreaGrid>& info) {
+                           std::string name = info.param.prefix;
+                           name.pop_back();
+                           return name;
+                         });
 
 }  // namespace
