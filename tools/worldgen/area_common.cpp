@@ -73,7 +73,8 @@ void brickCell(Image& c, Colour brick, Colour mortar, int bw, int bh, gfx::Rng& 
 
 namespace {
 
-const AreaArt* const kDungeonAreas[] = {&kSlimeArt, &kMainArt, &kCastleArt, &kTrapArt, &kInertiaArt, &kRelicArt};
+const AreaArt* const kDungeonAreas[] = {&kSlimeArt, &kMainArt, &kCastleArt, &kTrapArt, &kInertiaArt, &kRelicArt,
+                                        &kDemoArt};
 
 bool save(const Image& im, const std::string& path) {
   if (im.savePng(path)) return true;
