@@ -52,6 +52,10 @@ std::string mapName(const AreaInfo& a, int x, int y) {
 
 bool exists(const std::string& rel) { return fs::exists(gGame + "/" + rel); }
 
+// Columns of maps an area holds: its grid, and for the demo area one more, Demo_9-1 east of
+// the 8 x 1 grid, where the demo play loops back to Demo_1-1.
+int mapColumns(const AreaInfo& a) { return a.gridWidth + (std::string(a.prefix) == "Demo_" ? 1 : 0); }
+
 std::string two(int n) {
   char b[8];
   std::snprintf(b, sizeof b, "%02d", n);
@@ -111,7 +115,7 @@ void checkEdges(const AreaInfo& a, int gx, int gy, const MapFile& m) {
   for (const Side& s : sides) {
     const int n = s.dx ? mapfile::kFieldRows : mapfile::kFieldColumns;
     const std::string next = mapName(a, gx + s.dx, gy + s.dy);
-    const bool inGrid = gx + s.dx >= 1 && gx + s.dx <= a.gridWidth && gy + s.dy >= 1 && gy + s.dy <= a.gridHeight;
+    const bool inGrid = gx + s.dx >= 1 && gx + s.dx <= mapColumns(a) && gy + s.dy >= 1 && gy + s.dy <= a.gridHeight;
     const MapFile* other = inGrid ? gMaps.get(next) : nullptr;
     for (int i = 0; i < n; ++i) {
       int x = s.dx < 0 ? 0 : s.dx > 0 ? mapfile::kFieldColumns - 1 : i;
@@ -283,7 +287,7 @@ int main(int argc, char** argv) {
     if (!any || (!onlyAreas.empty() && !onlyAreas.count(a.prefix))) continue;
     areas.push_back(&a);
     for (int y = 1; y <= a.gridHeight; ++y)
-      for (int x = 1; x <= a.gridWidth; ++x) checkMap(a, x, y, goals);
+      for (int x = 1; x <= mapColumns(a); ++x) checkMap(a, x, y, goals);
   }
   resetAllState();
   resetNewGame();
