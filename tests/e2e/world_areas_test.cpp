@@ -87,7 +87,7 @@ Stand standingSpot(const std::string& mapName) {
   return s;
 }
 
-// An area of the post-game: its prefix and grid (the demo's ninth map lies past its grid).
+// An area of the post-game: its prefix and grid.
 struct AreaGrid {
   const char* prefix;
   int width, height;

@@ -74,7 +74,7 @@ void brickCell(Image& c, Colour brick, Colour mortar, int bw, int bh, gfx::Rng& 
 namespace {
 
 const AreaArt* const kDungeonAreas[] = {&kSlimeArt, &kMainArt, &kCastleArt, &kTrapArt, &kInertiaArt, &kRelicArt,
-                                          &kLabyrinthArt, &kHiddenArt};
+                                          &kLabyrinthArt, &kHiddenArt, &kDemoArt};
 
 bool save(const Image& im, const std::string& path) {
   if (im.savePng(path)) return true;

@@ -67,6 +67,7 @@ extern const AreaArt kInertiaArt;
 extern const AreaArt kRelicArt;
 extern const AreaArt kLabyrinthArt;
 extern const AreaArt kHiddenArt;
+extern const AreaArt kDemoArt;
 
 // Writes the chip set, background, banner and minimap sheet of every dungeon area listed in
 // area_table.cpp. A map missing from an area's grid leaves its minimap cell blank.
