@@ -18,6 +18,7 @@ struct AreaWalk {
   const char* input;       // runner input script
   const char* next;        // the map he must reach
   std::vector<const char*> maps;  // maps the walk needs
+  int frames = 400;               // when he must stand in the next map
 };
 
 TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
@@ -33,6 +34,8 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       // East along the entrance grotto's floor onto the frozen lake; on the cave's ice he speeds
       // up slowly and slides on after letting go.
       {"inertia", "Inertia_1-1", 64, 40, "1-260 right\n", "Inertia_2-1", {"Inertia_1-1", "Inertia_2-1"}},
+      // From the west join of the hidden depths' east half along the hall floor into the gallery.
+      {"hidden-east", "Hidden_4-2", 4, 40, "1-800 right\n", "Hidden_5-2", {"Hidden_4-2", "Hidden_5-2"}, 800},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);
@@ -40,15 +43,46 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
     game.copyContentTexts();
     game.writeDebugStart(w.start, w.column, w.row);
     RunOptions o;
-    o.frames = 400;
+    o.frames = w.frames;
     o.input = w.input;
-    o.dumpFrames = {400};
-    o.lookFrames = {400};
+    o.dumpFrames = {w.frames};
+    o.lookFrames = {w.frames};
     auto r = harness::run(game, o);
     ASSERT_EQ(r.exitCode, 0) << w.name << ": " << r.errors;
-    EXPECT_EQ(r.dump(400).str("mapName"), w.next) << w.name;
-    EXPECT_EQ(r.dump(400).integer("player.airborne"), 0) << w.name << ": standing in the new map";
+    EXPECT_EQ(r.dump(w.frames).str("mapName"), w.next) << w.name;
+    EXPECT_EQ(r.dump(w.frames).integer("player.airborne"), 0) << w.name << ": standing in the new map";
     EXPECT_EQ(r.errors, "") << w.name;
+  }
+}
+
+TEST(WorldAreas, EveryHiddenEastMapLoadsAndHoldsTheHeroOnItsFloor) {
+  // A debug start on a floor of each map of the east half: the map and its scripts load with
+  // nothing said on stderr, and the hero stands where he was put.
+  struct Start {
+    const char* map;
+    int column, row;  // sprite top-left tile, two rows over a floor
+  };
+  const Start starts[] = {
+      {"Hidden_4-1", 62, 43}, {"Hidden_4-2", 4, 40},  {"Hidden_4-3", 60, 28}, {"Hidden_4-4", 50, 32},
+      {"Hidden_4-5", 20, 10}, {"Hidden_4-6", 20, 40}, {"Hidden_5-1", 24, 43}, {"Hidden_5-2", 10, 40},
+      {"Hidden_5-3", 60, 40}, {"Hidden_5-4", 8, 36},  {"Hidden_5-5", 30, 31}, {"Hidden_5-6", 30, 40},
+      {"Hidden_6-1", 10, 9},  {"Hidden_6-2", 10, 28}, {"Hidden_6-3", 40, 40}, {"Hidden_6-4", 36, 29},
+      {"Hidden_6-5", 44, 40}, {"Hidden_6-6", 6, 37},
+  };
+  GameFolder game("hidden-east");
+  for (const Start& s : starts) game.copyContentMap(s.map);
+  game.copyContentTexts();
+  for (const Start& s : starts) {
+    game.writeDebugStart(s.map, s.column, s.row);
+    RunOptions o;
+    o.frames = 60;
+    o.dumpFrames = {60};
+    auto r = harness::run(game, o);
+    ASSERT_EQ(r.exitCode, 0) << s.map << ": " << r.errors;
+    EXPECT_EQ(r.errors, "") << s.map;
+    EXPECT_EQ(r.dump(60).str("mapName"), s.map);
+    EXPECT_EQ(r.dump(60).integer("player.airborne"), 0) << s.map << ": not on a floor";
+    EXPECT_EQ(r.dump(60).integer("player.py"), s.row * 32) << s.map << ": not on the floor under the start";
   }
 }
 

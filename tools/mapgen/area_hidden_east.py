@@ -127,17 +127,18 @@ def finish(m, boxes, enemies):
 # ---------------------------------------------------------------- Hidden_4-2 (J1)
 m = new(4, 2, """
 The east half's threshold: J1 from Hidden_3-2 (west edge, floor 42, rows 37..41) into the hall of
-the deep (save point, signs); an eight-row wall in the middle (the Jump Up with the double jump);
-floor 42 east to Hidden_5-2.
+the deep (save point, signs), shelves and planks over it; floor 42 east to Hidden_5-2.
 """)
 m.carve(0, 37, 3, 41)                        # J1
 m.carve(3, 18, 70, 41)                       # the hall, floor 42
 east(m, 42)
-m.fill(42, 34, 47, 41)                       # the eight-row wall
+m.fill(42, 18, 47, 27)                       # a pillar hanging from the roof
 m.ledge(12, 17, 38)
 m.ledge(20, 25, 35)
 m.ledge(12, 17, 32)
 m.plank(20, 28, 29)
+m.ledge(50, 56, 38)
+m.ledge(58, 64, 34)
 m.ledge(50, 56, 30)
 m.ledge(58, 64, 26)
 m.plank(60, 68, 22)
@@ -145,8 +146,8 @@ m.fill(3, 18, 10, 26)
 torches(m, 36, 6, 66)
 m.obj('save', 6, 40)
 m.sign(9, 40, "隠された深層の奥へ。\n倒したはずの主たちが\nより強くなって待っている。")
-m.sign(40, 40, "高い壁。\nジャンプアップと二段ジャンプで\n越えられる。")
-finish(m, [(24, 28, PIECE), (15, 31, KEYS), (45, 33, LPOT), (64, 21, KEYS), (68, 41, 6)],
+m.sign(40, 40, "この先の深層は\nあらゆる力を試される。\n鍵を切らさぬように。")
+finish(m, [(24, 28, PIECE), (15, 31, KEYS), (53, 29, LPOT), (64, 21, KEYS), (68, 41, 6)],
        [(18, 40, SHROOM), (32, 39, TANUKI), (34, 20, BIRD), (58, 38, TANUKI), (62, 18, WITCH),
         (52, 40, NEEDLE_H)])
 
@@ -443,20 +444,23 @@ finish(m, [(60, 25, PIECE), (14, 24, MAGICUP), (33, 26, KEYS), (68, 32, 6), (8, 
 m = new(5, 4, """
 The tower and the low gallery: the shaft from Hidden_5-5 (columns 20..25) ends on a trapdoor in
 the west hall (floor 38); the tower of ledges climbs to the low gallery of floor 20 (three free
-rows, a spike pit nine tiles long: the air dash), east to Hidden_6-4.
+rows, a pit nine tiles long and too deep to climb out of: the air dash, or a dash jump with
+both jumps at once; a crawlway leads from
+its bottom back into the tower), east to Hidden_6-4.
 """)
 m.carve(4, 28, 34, 37)                       # the west hall, floor 38
 trapdoor(m, 20, 25, 38)
 m.carve(26, 14, 39, 37)                      # the tower
 m.zigzag(26, 39, 20, 35, start_right=False)
 m.carve(40, 17, 75, 19)                      # the low gallery, floor 20
-m.carve(52, 20, 60, 23)
-m.row(52, 60, 24, 'M')
+m.carve(52, 20, 60, 29)                      # the pit, ten rows deep: no climbing out
+m.row(55, 60, 30, 'M')
+m.carve(39, 28, 51, 29)                      # ... but a crawlway back into the tower
 m.ledge(6, 12, 34)
 m.ledge(12, 18, 31)
 m.sign(8, 36, "塔の上は低い回廊。\n長い穴は空中ダッシュで越えよ。")
 finish(m, [(15, 30, PIECE), (29, 22, WAVE), (46, 19, KEYS), (72, 19, 6), (28, 37, LPOT)],
-       [(14, 36, RAT), (30, 36, BOMB), (32, 24, RING), (66, 18, RAT), (56, 23, NEEDLE_H)])
+       [(14, 36, RAT), (30, 36, BOMB), (32, 24, RING), (66, 18, RAT), (57, 29, NEEDLE_H)])
 
 # ---------------------------------------------------------------- Hidden_6-4
 m = new(6, 4, """
@@ -518,7 +522,7 @@ shaft from Hidden_6-5 (columns 8..13) and the tunnel of floor 15 through the wes
 the final chamber (Main_4-3) and a return point.
 """, NONE, BOSSMAP)
 copy_room(m, 'Relic_1-5', 18, 0, 75, 46)
-m.fill(75, 35, 75, 38)                       # no map east: the old way in is rock again
+m.fill(75, 34, 75, 38)                       # no map east: the old way in is rock again
 m.carve(2, 30, 17, 38)                       # exit room, floor 39
 m.shaft_bottom(8, 13, 10, 15)
 m.carve(2, 11, 18, 14)                       # the tunnel, floor 15
