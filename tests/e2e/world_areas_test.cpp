@@ -19,6 +19,7 @@ struct AreaWalk {
   const char* next;        // the map he must reach
   std::vector<const char*> maps;  // maps the walk needs
   int frames = 400;               // when he must stand in the next map
+  std::vector<std::string> playerData = {};  // the hero's stats for the debug start
 };
 
 TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
@@ -34,14 +35,16 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       // East along the entrance grotto's floor onto the frozen lake; on the cave's ice he speeds
       // up slowly and slides on after letting go.
       {"inertia", "Inertia_1-1", 64, 40, "1-260 right\n", "Inertia_2-1", {"Inertia_1-1", "Inertia_2-1"}},
-      // From the west join of the hidden depths' east half along the hall floor into the gallery.
-      {"hidden-east", "Hidden_4-2", 4, 40, "1-800 right\n", "Hidden_5-2", {"Hidden_4-2", "Hidden_5-2"}, 800},
+      // From the west join of the hidden depths' east half along the hall floor into the gallery,
+      // as a hero of the post-game: the grey creatures there would kill a new one on the way.
+      {"hidden-east", "Hidden_4-2", 4, 40, "1-950 right\n", "Hidden_5-2", {"Hidden_4-2", "Hidden_5-2"}, 1100,
+       {"レベル=99", "ライフポイント=400", "ディフェンスLV=10"}},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);
     for (const char* map : w.maps) game.copyContentMap(map);
     game.copyContentTexts();
-    game.writeDebugStart(w.start, w.column, w.row);
+    game.writeDebugStart(w.start, w.column, w.row, w.playerData);
     RunOptions o;
     o.frames = w.frames;
     o.input = w.input;
