@@ -428,6 +428,30 @@ TEST(WorldContent, EveryMapHoldsItsMapPiece) {
   }
 }
 
+TEST(WorldContent, ReturningBossesFightInTheRoomsOfTheirFirstDefeat) {
+  // The balloon slime and the mother core come back in the hidden depths in the very rooms where
+  // they first fell: the arena, its sealed exit and the shelf before it, tile for tile. Only the
+  // rock outside the rooms differs (the ways in).
+  struct Room {
+    const char* map;
+    const char* original;
+    int x0, y0, x1, y1;  // the room, its sealed exit included
+  };
+  const Room rooms[] = {
+      {"Hidden_4-1", "Trap_3-2", 2, 2, 55, 44},
+      {"Hidden_4-1", "Trap_3-2", 56, 3, 56, 10},
+      {"Hidden_6-6", "Relic_1-5", 19, 2, 74, 38},
+      {"Hidden_6-6", "Relic_1-5", 18, 30, 18, 38},
+  };
+  for (const Room& r : rooms) {
+    MapFile m = loadShipped(r.map), o = loadShipped(r.original);
+    int differ = 0;
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x) differ += m.tile(x, y) != o.tile(x, y);
+    EXPECT_EQ(differ, 0) << r.map << " differs from " << r.original;
+  }
+}
+
 TEST(WorldContent, TutorialSignsSpeakOfKeySwitchesOnlyWhereTheMapHasOne) {
   // A sign of the tutorial or the surface that teaches a key switch stands in a map that has
   // one (the player looks for it right there).

@@ -23,6 +23,8 @@ struct AreaWalk {
   const char* input;       // runner input script
   const char* next;        // the map he must reach
   std::vector<const char*> maps;  // maps the walk needs
+  int frames = 400;               // when he must stand in the next map
+  std::vector<std::string> playerData = {};  // the hero's stats for the debug start
 };
 
 TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
@@ -43,21 +45,25 @@ TEST(WorldAreas, FromEachEntranceTheHeroReachesTheNextMap) {
       {"labyrinth", "Labyrinth_2-5", 6, 40, "1-150 left\n", "Labyrinth_1-5", {"Labyrinth_2-5", "Labyrinth_1-5"}},
       // East from the hidden depths' entrance hall, past its spike pit, into the broken tower.
       {"hidden", "Hidden_1-1", 70, 40, "1-160 right\n", "Hidden_2-1", {"Hidden_1-1", "Hidden_2-1"}},
+      // From the west join of the hidden depths' east half along the hall floor into the gallery,
+      // as a hero of the post-game: the grey creatures there would kill a new one on the way.
+      {"hidden-east", "Hidden_4-2", 4, 40, "1-950 right\n", "Hidden_5-2", {"Hidden_4-2", "Hidden_5-2"}, 1100,
+       {"レベル=99", "ライフポイント=400", "ディフェンスLV=10"}},
   };
   for (const AreaWalk& w : walks) {
     GameFolder game(std::string("area-") + w.name);
     for (const char* map : w.maps) game.copyContentMap(map);
     game.copyContentTexts();
-    game.writeDebugStart(w.start, w.column, w.row);
+    game.writeDebugStart(w.start, w.column, w.row, w.playerData);
     RunOptions o;
-    o.frames = 400;
+    o.frames = w.frames;
     o.input = w.input;
-    o.dumpFrames = {400};
-    o.lookFrames = {400};
+    o.dumpFrames = {w.frames};
+    o.lookFrames = {w.frames};
     auto r = harness::run(game, o);
     ASSERT_EQ(r.exitCode, 0) << w.name << ": " << r.errors;
-    EXPECT_EQ(r.dump(400).str("mapName"), w.next) << w.name;
-    EXPECT_EQ(r.dump(400).integer("player.airborne"), 0) << w.name << ": standing in the new map";
+    EXPECT_EQ(r.dump(w.frames).str("mapName"), w.next) << w.name;
+    EXPECT_EQ(r.dump(w.frames).integer("player.airborne"), 0) << w.name << ": standing in the new map";
     EXPECT_EQ(r.errors, "") << w.name;
   }
 }

@@ -21,6 +21,9 @@ ENTRANCES = {
     'Castle': ('Castle_1-1', 4, 40), 'Trap': ('Trap_1-1', 4, 40), 'Inertia': ('Inertia_1-1', 4, 40),
     'Relic': ('Relic_1-1', 4, 40), 'Labyrinth': ('Labyrinth_2-5', 4, 40), 'Hidden': ('Hidden_1-1', 4, 40),
 }
+# The final chamber's door leads back to the door that brought the hero in, in the exit room of the
+# deepest hidden map (behind the mother core's sealed exit; see area_hidden_east.py).
+FINAL_DOOR = ('Hidden_6-6', 4, 37)
 
 
 def new(x, y, about, spawn=SPAWN, flags=None, enemyset=2, legend='include/legend.txt'):
@@ -472,7 +475,7 @@ m.carve(2, 6, 52, 42)
 m.col(53, 31, 42, 'X')
 m.fill(53, 6, 53, 30)
 m.carve(54, 31, 73, 42)
-m.door(5, 41, ENTRANCES['Hidden'][0], ENTRANCES['Hidden'][1], ENTRANCES['Hidden'][2])
+m.door(5, 41, *FINAL_DOOR)
 m.obj('return', 66, 41)
 m.sign(60, 41, "迷宮の主はここに眠る。")
 m.box(70, 42, PIECE)
