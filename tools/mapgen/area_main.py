@@ -113,6 +113,7 @@ m.box(22, 13, PIECE)
 m.box(5, 31, KEYS)
 m.box(45, 31, 3)
 m.box(70, 13, MPOT)
+m.box(25, 13, 4)  # a fifth box beside the map piece, for the 64 boxes of the area
 m.enemy(45, 10, 3)
 m.enemy(30, 28, 0)
 m.enemy(60, 28, 5)
