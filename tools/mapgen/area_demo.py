@@ -20,7 +20,7 @@ Each map is dressed in the tiles and background of another area; the first and t
 the demo's own. Every join has its floor at row 42 and is open on rows 32..41.
 Run: python3 tools/mapgen/area_demo.py
 """
-from mapkit import Map, W, H
+from mapkit import Map, W, H, enemies
 
 MUSIC = 'BGM_Demo.mp3'
 JOIN_FLOOR = 42
@@ -140,11 +140,6 @@ class Run(Map):
                 self.g[H - 1][x] = '#'
         self.verify()
         super().write()
-
-
-def enemies(m, *rows):
-    for e in rows:
-        m.enemy(*e)
 
 
 # ---------------------------------------------------------------------------- Demo_1-1

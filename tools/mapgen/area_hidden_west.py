@@ -33,7 +33,7 @@ Run: python3 tools/mapgen/area_hidden_west.py
 """
 import os
 
-from mapkit import Map, W, H, MAPS
+from mapkit import H, MAPS, SealedMap, boxes, enemies
 
 CHIP, BG, MUSIC = 'chip_hidden.png', 'bg_hidden.png', 'BGM_Hidden.mp3'
 CASTLE, CAVE = 15, 17
@@ -48,33 +48,15 @@ DARK, WEAK, ICE = [0, 1, 0, 0, 0, 0, 0, 0], [0, 0, 1, 0, 0, 0, 0, 0], [0, 0, 0, 
 CATERPILLAR, PUMPKIN, BAT, WISP, ORB, SHOOTER, SHOOTER2, GOLEM = range(8)
 PENGUIN, CAT, FIRE, CATBAT, ICESHOOTER, ICESHOOTER2, SNOWMAN = range(7)
 NEEDLE, NEEDLE_LR, NEEDLE_UD, NEEDLE_LR_FAST, NEEDLE_UD_FAST = range(11, 16)
-JOIN = 5
 SKIN = set('<>G_S')
 
 
-class Depth(Map):
+class Depth(SealedMap):
     """A map of the depths whose edges are sealed except for the joins it declares."""
 
     def __init__(self, x, y, about, enemyset, spawn, flags=None, rough=False):
         super().__init__('Hidden', x, y, about, CHIP, BG, MUSIC, enemyset, spawn, flags or [0] * 8)
-        self.openings = {}
         self.rough_ceilings = rough
-
-    def west(self, floor):
-        self.openings['W'] = floor
-        self.carve(0, floor - JOIN, 4, floor - 1)
-
-    def east(self, floor):
-        self.openings['E'] = floor
-        self.carve(W - 5, floor - JOIN, W - 1, floor - 1)
-
-    def down(self, x0, x1, floor):
-        self.openings['S'] = (x0, x1)
-        self.shaft_top(x0, x1, floor)
-
-    def up(self, x0, x1, ceiling, floor):
-        self.openings['N'] = (x0, x1)
-        self.shaft_bottom(x0, x1, ceiling, floor)
 
     def copy_room(self, source):
         """Takes the whole grid of an existing map source (its ground is reskinned here, which
@@ -85,77 +67,17 @@ class Depth(Map):
         rows = lines[start:start + H]
         self.g = [['#' if ch in SKIN else ch for ch in row] for row in rows]
 
-    def ladder(self, x0, x1, top, floor):
-        """Ledges every three rows from just over `floor` up to `top`, nearly as wide as the
-        shaft and offset left and right in turn (a jump straight up lands on the next one even
-        on sliding ice)."""
-        ys = list(range(floor - 3, top - 1, -3))
-        if ys and ys[-1] - top > 2:
-            ys.append(top)
-        for i, y in enumerate(ys):
-            if i % 2 == 0:
-                self.ledge(x0, x1 - 2, y)
-            else:
-                self.ledge(x0 + 2, x1, y)
-
-    def pit(self, x0, x1, floor, depth=2):
-        """A dip in the floor with spikes at the bottom."""
-        self.carve(x0, floor, x1, floor + depth - 1)
-        self.row(x0, x1, floor + depth, 'M')
-
     def battlements(self, x0, x1, y):
         self.row(x0, x1, y, 'W')
         for x in range(x0, x1 + 1, 4):
             self.set(x, y - 1, 'W')
 
-    def threads(self, x0, x1, y, step=3):
-        """Glowing threads hanging under a ceiling (decoration)."""
-        for x in range(x0, x1 + 1, step):
-            if self.g[y][x] == '.' and self.g[y - 1][x] == '#':
-                self.g[y][x] = 'v'
-
-    def roughen(self):
-        """Short teeth of rock under tall cave ceilings (only where ten free rows lie below)."""
-        g = self.g
-        out = [r[:] for r in g]
-        teeth = (0, 1, 2, 1, 0, 0, 1, 2, 1, 0, 1, 0, 0)
-        for x in range(1, W - 1):
-            for y in range(1, H - 1):
-                if g[y][x] != '.' or g[y - 1][x] != '#':
-                    continue
-                free = 0
-                while y + free < H and g[y + free][x] == '.':
-                    free += 1
-                depth = teeth[(x * 7919 ^ y * 104729 ^ (x // 3) * 31) % len(teeth)]
-                depth = min(depth, 2 if free >= 12 else 1 if free >= 10 else 0)
-                for d in range(depth):
-                    out[y + d][x] = '#'
-        self.g = out
+    threads = SealedMap.hang  # glowing threads under a ceiling (decoration)
 
     def write(self):
         if self.rough_ceilings:
-            self.roughen()
-        for y in range(H):
-            for x in (0, W - 1):
-                side = self.openings.get('W' if x == 0 else 'E')
-                if side is None or not (side - JOIN <= y <= side - 1):
-                    self.g[y][x] = '#'
-        for x in range(W):
-            for y, key in ((0, 'N'), (H - 1, 'S')):
-                span = self.openings.get(key)
-                if span is None or not (span[0] <= x <= span[1]):
-                    self.g[y][x] = '#'
+            self.roughen(12, 10)
         super().write()
-
-
-def boxes(m, *rows):
-    for b in rows:
-        m.box(*b)
-
-
-def enemies(m, *rows):
-    for e in rows:
-        m.enemy(*e)
 
 
 # ================================================================ the castle wing (set 15)

@@ -21,7 +21,7 @@ Side joins (floor rows): 1-1/2-1 42, 2-1/3-1 30, 3-1/4-1 20, 4-1/5-1 26, 5-2/4-2
 the five rows above its floor.
 Run: python3 tools/mapgen/area_inertia.py
 """
-from mapkit import Map, W, H
+from mapkit import SealedMap, boxes, enemies
 
 CHIP, BG, MUSIC = 'chip_inertia.png', 'bg_inertia.png', 'BGM_Inertia.mp3'
 EARLY = [1, 1, 1, 1, 1, 1, 1, 0, 0]          # penguins, cats, fireballs
@@ -34,101 +34,20 @@ ICE = [0, 0, 0, 0, 1, 0, 0, 0]               # strange inertia
 # Enemy kind slots of set 7 (and the needle traps of every set).
 PENGUIN, PENGUIN1, PENGUIN2, CAT, CAT1, FIRE, FIRE1, BIGPENGUIN, CATBAT, SHOOTER, SHOOTER1 = range(11)
 NEEDLE, NEEDLE_LR, NEEDLE_UD, NEEDLE_LR_FAST, NEEDLE_UD_FAST = range(11, 16)
-JOIN = 5  # open rows above the floor of a side join
 
 
-class Cave(Map):
-    """A cave map whose edges are sealed except for the joins it declares."""
+class Cave(SealedMap):
+    """A cave map whose edges are sealed except for the joins it declares; on sliding ice the
+    ladders' offset ledges still catch a jump straight up."""
 
     def __init__(self, x, y, about, spawn, flags=None, enemyset=7):
         super().__init__('Inertia', x, y, about, CHIP, BG, MUSIC, enemyset, spawn, flags or ICE)
-        self.openings = {}
 
-    def west(self, floor):
-        self.openings['W'] = floor
-        self.carve(0, floor - JOIN, 4, floor - 1)
-
-    def east(self, floor):
-        self.openings['E'] = floor
-        self.carve(W - 5, floor - JOIN, W - 1, floor - 1)
-
-    def down(self, x0, x1, floor):
-        """The upper end of a shaft into the map below."""
-        self.openings['S'] = (x0, x1)
-        self.shaft_top(x0, x1, floor)
-
-    def up(self, x0, x1, ceiling, floor):
-        """The lower end of a shaft from the map above."""
-        self.openings['N'] = (x0, x1)
-        self.shaft_bottom(x0, x1, ceiling, floor)
-
-    def ladder(self, x0, x1, top, floor):
-        """Ice ledges every three rows from just over `floor` up to `top`, each nearly as wide
-        as the shaft and offset left and right in turn, so that a jump straight up lands on the
-        next one however the hero slides."""
-        ys = list(range(floor - 3, top - 1, -3))
-        if ys and ys[-1] - top > 2:
-            ys.append(top)
-        for i, y in enumerate(ys):
-            if i % 2 == 0:
-                self.ledge(x0, x1 - 2, y)
-            else:
-                self.ledge(x0 + 2, x1, y)
-
-    def pit(self, x0, x1, floor, depth=2):
-        """A dip in the floor with spikes at the bottom (shallow enough to climb out)."""
-        self.carve(x0, floor, x1, floor + depth - 1)
-        self.row(x0, x1, floor + depth, 'M')
-
-    def icicles(self, x0, x1, y, step=3):
-        """Icicles hanging under a ceiling (decoration)."""
-        for x in range(x0, x1 + 1, step):
-            if self.g[y][x] == '.' and self.g[y - 1][x] == '#':
-                self.g[y][x] = 'v'
-
-    def rough(self):
-        """Hangs short teeth of rock from the ceilings of tall rooms, so that the caves do not
-        look cut with a ruler: one or two cells deep, only where at least eight (or ten) free
-        rows lie under them, so no jump or standing spot loses its room."""
-        g = self.g
-        out = [r[:] for r in g]
-        teeth = (0, 1, 2, 1, 0, 0, 1, 2, 1, 0, 1, 0, 0)
-        for x in range(1, W - 1):
-            for y in range(1, H - 1):
-                if g[y][x] != '.' or g[y - 1][x] != '#':
-                    continue
-                free = 0
-                while y + free < H and g[y + free][x] == '.':
-                    free += 1
-                depth = teeth[(x * 7919 ^ y * 104729 ^ (x // 3) * 31) % len(teeth)]
-                depth = min(depth, 2 if free >= 10 else 1 if free >= 8 else 0)
-                for d in range(depth):
-                    out[y + d][x] = '#'
-        self.g = out
+    icicles = SealedMap.hang  # icicles under a ceiling (decoration)
 
     def write(self):
-        self.rough()
-        for y in range(H):
-            for x in (0, W - 1):
-                side = self.openings.get('W' if x == 0 else 'E')
-                if side is None or not (side - JOIN <= y <= side - 1):
-                    self.g[y][x] = '#'
-        for x in range(W):
-            for y, key in ((0, 'N'), (H - 1, 'S')):
-                span = self.openings.get(key)
-                if span is None or not (span[0] <= x <= span[1]):
-                    self.g[y][x] = '#'
+        self.roughen(10, 8)
         super().write()
-
-
-def boxes(m, *rows):
-    for b in rows:
-        m.box(*b)
-
-
-def enemies(m, *rows):
-    for e in rows:
-        m.enemy(*e)
 
 
 # ================================================================ row 1: east from the door

@@ -189,3 +189,101 @@ class Map:
         for name, body in self.texts.items():
             with open(os.path.join(TEXT, name), 'w', encoding='utf-8') as f:
                 f.write(body if body.endswith('\n') else body + '\n')
+
+
+def boxes(m, *rows):
+    """Places boxes given as (column, row, content)."""
+    for b in rows:
+        m.box(*b)
+
+
+def enemies(m, *rows):
+    """Places enemies given as (column, row, kind slot)."""
+    for e in rows:
+        m.enemy(*e)
+
+
+class SealedMap(Map):
+    """A map whose outer edges are rock except for the joins it declares: a side join is open
+    on the JOIN rows above its floor, a shaft on its columns."""
+
+    JOIN = 5
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.openings = {}
+
+    def west(self, floor):
+        self.openings['W'] = floor
+        self.carve(0, floor - self.JOIN, 4, floor - 1)
+
+    def east(self, floor):
+        self.openings['E'] = floor
+        self.carve(W - 5, floor - self.JOIN, W - 1, floor - 1)
+
+    def down(self, x0, x1, floor):
+        """The upper end of a shaft into the map below."""
+        self.openings['S'] = (x0, x1)
+        self.shaft_top(x0, x1, floor)
+
+    def up(self, x0, x1, ceiling, floor):
+        """The lower end of a shaft from the map above."""
+        self.openings['N'] = (x0, x1)
+        self.shaft_bottom(x0, x1, ceiling, floor)
+
+    def ladder(self, x0, x1, top, floor):
+        """Ledges every three rows from just over `floor` up to `top`, each nearly as wide as
+        the shaft and offset left and right in turn, so that a jump straight up lands on the
+        next one however the hero slides."""
+        ys = list(range(floor - 3, top - 1, -3))
+        if ys and ys[-1] - top > 2:
+            ys.append(top)
+        for i, y in enumerate(ys):
+            if i % 2 == 0:
+                self.ledge(x0, x1 - 2, y)
+            else:
+                self.ledge(x0 + 2, x1, y)
+
+    def pit(self, x0, x1, floor, depth=2):
+        """A dip in the floor with spikes at the bottom (shallow enough to climb out)."""
+        self.carve(x0, floor, x1, floor + depth - 1)
+        self.row(x0, x1, floor + depth, 'M')
+
+    def hang(self, x0, x1, y, step=3):
+        """Decoration cells ('v': icicles, threads) hanging under a ceiling."""
+        for x in range(x0, x1 + 1, step):
+            if self.g[y][x] == '.' and self.g[y - 1][x] == '#':
+                self.g[y][x] = 'v'
+
+    def roughen(self, deep, shallow):
+        """Hangs short teeth of rock from the ceilings of tall rooms, so that caves do not look
+        cut with a ruler: two cells deep where at least `deep` free rows lie under them, one
+        where `shallow` do, none elsewhere, so no jump or standing spot loses its room."""
+        g = self.g
+        out = [r[:] for r in g]
+        teeth = (0, 1, 2, 1, 0, 0, 1, 2, 1, 0, 1, 0, 0)
+        for x in range(1, W - 1):
+            for y in range(1, H - 1):
+                if g[y][x] != '.' or g[y - 1][x] != '#':
+                    continue
+                free = 0
+                while y + free < H and g[y + free][x] == '.':
+                    free += 1
+                depth = teeth[(x * 7919 ^ y * 104729 ^ (x // 3) * 31) % len(teeth)]
+                depth = min(depth, 2 if free >= deep else 1 if free >= shallow else 0)
+                for d in range(depth):
+                    out[y + d][x] = '#'
+        self.g = out
+
+    def write(self):
+        for y in range(H):
+            for x in (0, W - 1):
+                side = self.openings.get('W' if x == 0 else 'E')
+                if side is None or not (side - self.JOIN <= y <= side - 1):
+                    self.g[y][x] = '#'
+        for x in range(W):
+            for y, key in ((0, 'N'), (H - 1, 'S')):
+                span = self.openings.get(key)
+                if span is None or not (span[0] <= x <= span[1]):
+                    self.g[y][x] = '#'
+        super().write()
