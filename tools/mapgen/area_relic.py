@@ -17,7 +17,7 @@ and 3 both lower column 30) -> recovery, save point and shop -> floor 39 west in
 core's arena 1-5 (boss 4). Its sealed exit is column 18, rows 30..38 over floor 39; the exit room
 holds a return point, the first door after the fourth boss, which starts the ending.
 """
-from mapkit import Map
+from mapkit import Map, boxes, enemies
 
 CHIP, BG, MUSIC = 'chip_relic.png', 'bg_relic.png', 'BGM_Relic.mp3'
 EARLY = [1, 1, 1, 1, 1, 1, 1, 0, 0]           # rats, bombers, evil rings
@@ -109,16 +109,6 @@ def finish(m):
     m.write()
 
 
-def loot(m, boxes):
-    for b in boxes:
-        m.box(*b)
-
-
-def foes(m, enemies):
-    for e in enemies:
-        m.enemy(*e)
-
-
 # ---------------------------------------------------------------- Relic_1-1
 m = new(1, 1, """
 Entrance: the door back to the hub road (4, 40), a save point and the first signs; the hall of
@@ -146,8 +136,8 @@ m.door(4, 40, 'Main_3-4', 40, 40)
 m.obj('save', 7, 40)
 m.sign(10, 40, "エンシェントレリックへようこそ。\n遺跡の扉は石のスイッチで開く。\n扉の数だけスイッチがあるという。")
 m.sign(60, 40, "この先は天井の低い回廊。\n落とし穴の上は空中ダッシュで越えよ。")
-loot(m, [(35, 22, PIECE), (24, 25, KEYS), (47, 25, MPOT), (55, 28, 4), (3, 41, LPOT)])
-foes(m, [(28, 40, RAT0), (48, 40, RAT1), (24, 18, RING0), (46, 22, BOMB0)])
+boxes(m, *[(35, 22, PIECE), (24, 25, KEYS), (47, 25, MPOT), (55, 28, 4), (3, 41, LPOT)])
+enemies(m, *[(28, 40, RAT0), (48, 40, RAT1), (24, 18, RING0), (46, 22, BOMB0)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_2-1
@@ -167,8 +157,8 @@ pillar(m, 44, 22, 2)
 m.plank(24, 29, 18)
 m.plank(44, 49, 17)
 frieze(m, 22, 54, 12, 4)
-loot(m, [(26, 17, PIECE), (47, 16, KEYS), (52, 21, GRAVITY), (26, 41, 5), (66, 41, MPOT)])
-foes(m, [(26, 40, RAT1), (42, 40, BOMB0), (70, 40, RAT2), (36, 14, RING1),
+boxes(m, *[(26, 17, PIECE), (47, 16, KEYS), (52, 21, GRAVITY), (26, 41, 5), (66, 41, MPOT)])
+enemies(m, *[(26, 40, RAT1), (42, 40, BOMB0), (70, 40, RAT2), (36, 14, RING1),
          (15, 45, NEEDLE_H), (55, 45, NEEDLE_H)])
 finish(m)
 
@@ -195,8 +185,8 @@ m.ledge(40, 44, 19)
 frieze(m, 16, 68, 10, 5)
 torches(m, (36, 46), 27)
 m.sign(20, 40, "階段のピラミッド。\n頂上の祭壇に古い力が眠る。")
-loot(m, [(41, 28, GATLING), (30, 23, PIECE), (52, 23, KEYS), (62, 19, 6), (42, 18, LPOT)])
-foes(m, [(14, 12, DRAGON), (22, 40, RAT0), (60, 31, BOMB1), (40, 14, RING0), (54, 14, RING1), (66, 31, RAT2)])
+boxes(m, *[(41, 28, GATLING), (30, 23, PIECE), (52, 23, KEYS), (62, 19, 6), (42, 18, LPOT)])
+enemies(m, *[(14, 12, DRAGON), (22, 40, RAT0), (60, 31, BOMB1), (40, 14, RING0), (54, 14, RING1), (66, 31, RAT2)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_4-1
@@ -225,8 +215,8 @@ m.plank(42, 47, 17)
 m.plank(56, 62, 13)
 pillar(m, 52, 34, 2)
 frieze(m, 42, 66, 8, 4)
-loot(m, [(59, 12, PIECE), (44, 16, KEYS), (6, 19, 4), (66, 33, MPOT), (53, 20, LPOT)])
-foes(m, [(16, 31, RAT1), (26, 31, BOMB0), (45, 31, RAT2), (60, 31, BOMB1), (50, 8, RING1),
+boxes(m, *[(59, 12, PIECE), (44, 16, KEYS), (6, 19, 4), (66, 33, MPOT), (53, 20, LPOT)])
+enemies(m, *[(16, 31, RAT1), (26, 31, BOMB0), (45, 31, RAT2), (60, 31, BOMB1), (50, 8, RING1),
          (40, 33, NEEDLE_H)])
 finish(m)
 
@@ -247,8 +237,8 @@ m.ledge(20, 25, 29)
 m.ledge(30, 35, 25)
 frieze(m, 6, 36, 22, 5)
 m.sign(36, 32, "縦穴の底は石の床の広間。\n遺跡の奥へ続いている。")
-loot(m, [(70, 33, LIFEUP), (62, 26, PIECE), (33, 24, KEYS), (22, 28, 5), (6, 33, MPOT)])
-foes(m, [(20, 31, RAT2), (32, 31, BOMB1), (58, 30, BIGBOMB), (48, 24, RING0), (68, 32, TURRET0)])
+boxes(m, *[(70, 33, LIFEUP), (62, 26, PIECE), (33, 24, KEYS), (22, 28, 5), (6, 33, MPOT)])
+enemies(m, *[(20, 31, RAT2), (32, 31, BOMB1), (58, 30, BIGBOMB), (48, 24, RING0), (68, 32, TURRET0)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_5-2
@@ -268,8 +258,8 @@ m.door(58, 40, 'Relic_5-2', 62, 20)
 m.plank(50, 55, 37)
 m.plank(62, 67, 34)
 frieze(m, 48, 68, 32, 5)
-loot(m, [(64, 33, BLAST), (52, 36, PIECE), (68, 41, KEYS), (48, 41, 6), (8, 21, KEYS), (24, 21, LPOT)])
-foes(m, [(16, 19, RAT0), (30, 19, BOMB0), (56, 19, RAT1), (24, 15, RING1), (62, 38, BOMB1)])
+boxes(m, *[(64, 33, BLAST), (52, 36, PIECE), (68, 41, KEYS), (48, 41, 6), (8, 21, KEYS), (24, 21, LPOT)])
+enemies(m, *[(16, 19, RAT0), (30, 19, BOMB0), (56, 19, RAT1), (24, 15, RING1), (62, 38, BOMB1)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_4-2
@@ -292,8 +282,8 @@ trapdoor(m, 60, 65, 42)
 m.plank(66, 70, 37)
 frieze(m, 8, 68, 12, 6)
 m.sign(48, 20, "この石板の下に空洞がある。\n西の高い足場にスイッチ。")
-loot(m, [(44, 13, PIECE), (33, 16, KEYS), (9, 14, 5), (68, 36, MPOT), (48, 41, KEYS)])
-foes(m, [(24, 19, RAT2), (38, 19, BOMB1), (62, 19, RAT1), (30, 12, RING0), (56, 38, BIGBOMB)])
+boxes(m, *[(44, 13, PIECE), (33, 16, KEYS), (9, 14, 5), (68, 36, MPOT), (48, 41, KEYS)])
+enemies(m, *[(24, 19, RAT2), (38, 19, BOMB1), (62, 19, RAT1), (30, 12, RING0), (56, 38, BIGBOMB)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_3-2
@@ -316,8 +306,8 @@ m.ledge(12, 18, 17)
 m.ledge(18, 24, 13)
 lintel(m, 10, 66, 6)
 frieze(m, 10, 66, 8, 4)
-loot(m, [(52, 11, PIECE), (62, 14, KEYS), (20, 12, MAGICUP), (14, 16, 4), (70, 21, KEYS)])
-foes(m, [(56, 19, RAT0), (64, 8, RING0), (14, 19, RAT1)])
+boxes(m, *[(52, 11, PIECE), (62, 14, KEYS), (20, 12, MAGICUP), (14, 16, 4), (70, 21, KEYS)])
+enemies(m, *[(56, 19, RAT0), (64, 8, RING0), (14, 19, RAT1)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_2-2
@@ -339,8 +329,8 @@ m.ledge(16, 22, 13)
 m.ledge(54, 60, 16)
 m.ledge(62, 68, 12)
 m.sign(56, 20, "もろい石の橋。\n立ち止まると崩れ落ちる。")
-loot(m, [(64, 11, PIECE), (18, 12, KEYS), (28, 26, 6), (44, 26, LPOT), (10, 16, RETURN)])
-foes(m, [(14, 19, RAT2), (60, 19, BOMB0), (36, 12, RING1), (50, 12, RING0), (37, 30, NEEDLE_H)])
+boxes(m, *[(64, 11, PIECE), (18, 12, KEYS), (28, 26, 6), (44, 26, LPOT), (10, 16, RETURN)])
+enemies(m, *[(14, 19, RAT2), (60, 19, BOMB0), (36, 12, RING1), (50, 12, RING0), (37, 30, NEEDLE_H)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_1-2
@@ -365,8 +355,8 @@ m.plank(28, 32, 16)
 frieze(m, 6, 44, 14, 4)
 m.obj('lantern', 8, 20)
 m.sign(58, 20, "宝物庫の扉。\n塔の上のスイッチで開く。")
-loot(m, [(6, 21, DRAIN), (30, 15, PIECE), (19, 16, KEYS), (52, 7, 7), (40, 21, MPOT)])
-foes(m, [(20, 19, RAT1), (30, 19, BOMB1), (56, 6, RING1), (62, 19, RAT2)])
+boxes(m, *[(6, 21, DRAIN), (30, 15, PIECE), (19, 16, KEYS), (52, 7, 7), (40, 21, MPOT)])
+enemies(m, *[(20, 19, RAT1), (30, 19, BOMB1), (56, 6, RING1), (62, 19, RAT2)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_4-3
@@ -386,8 +376,8 @@ m.ledge(50, 56, 38)
 m.ledge(42, 48, 35)
 m.obj('recover', 8, 43)
 m.sign(46, 43, "西の低いアーチには針の罠。\n奥に回復の泉がある。")
-loot(m, [(6, 44, PIECE), (12, 44, MAGICUP), (46, 34, KEYS), (54, 37, 5), (68, 44, LPOT)])
-foes(m, [(24, 43, NEEDLE_HF), (34, 43, NEEDLE_H), (52, 42, RAT2), (66, 42, BOMB1), (56, 34, RING1),
+boxes(m, *[(6, 44, PIECE), (12, 44, MAGICUP), (46, 34, KEYS), (54, 37, 5), (68, 44, LPOT)])
+enemies(m, *[(24, 43, NEEDLE_HF), (34, 43, NEEDLE_H), (52, 42, RAT2), (66, 42, BOMB1), (56, 34, RING1),
          (46, 36, TURRET1)])
 finish(m)
 
@@ -419,8 +409,8 @@ for x, h in ((36, 2), (48, 3)):
 frieze(m, 6, 56, 27, 6)
 m.sign(54, 43, "閉ざされた石の扉。\n西の階段の上を見よ。")
 m.sign(63, 43, "床板の上で下を押しながらジャンプ。\n下の階へ降りられる。")
-loot(m, [(44, 19, PIECE), (54, 23, KEYS), (72, 44, KEYS), (4, 44, 6), (23, 29, MPOT)])
-foes(m, [(16, 42, RAT0), (40, 41, BIGBOMB), (30, 33, RING0), (50, 18, RING1), (62, 42, RAT2),
+boxes(m, *[(44, 19, PIECE), (54, 23, KEYS), (72, 44, KEYS), (4, 44, 6), (23, 29, MPOT)])
+enemies(m, *[(16, 42, RAT0), (40, 41, BIGBOMB), (30, 33, RING0), (50, 18, RING1), (62, 42, RAT2),
          (45, 25, TURRET0)])
 finish(m)
 
@@ -447,8 +437,8 @@ m.ledge(42, 48, 29)
 for x in (24, 36, 48):
     m.fill(x, 10, x + 1, 11, 'X')
 m.sign(20, 14, "水路の床はもろい。\n下の水路から南へ。")
-loot(m, [(45, 28, PIECE), (33, 31, KEYS), (70, 15, 5), (40, 15, LPOT), (58, 35, KEYS)])
-foes(m, [(30, 13, RAT1), (52, 13, BOMB0), (32, 38, NEEDLE_H), (27, 33, RAT2), (45, 33, BOMB1),
+boxes(m, *[(45, 28, PIECE), (33, 31, KEYS), (70, 15, 5), (40, 15, LPOT), (58, 35, KEYS)])
+enemies(m, *[(30, 13, RAT1), (52, 13, BOMB0), (32, 38, NEEDLE_H), (27, 33, RAT2), (45, 33, BOMB1),
          (40, 28, RING0)])
 finish(m)
 
@@ -474,8 +464,8 @@ for x, h in ((14, 2), (22, 3), (30, 2)):
 m.plank(52, 57, 29)
 m.plank(8, 12, 29)
 m.sign(44, 31, "三つ目の石の扉。\nスイッチは地下にある。")
-loot(m, [(54, 28, PIECE), (70, 42, KEYS), (10, 28, KEYS), (26, 32, 7), (58, 42, LPOT)])
-foes(m, [(50, 30, RAT2), (56, 40, BOMB1), (18, 29, BIGBOMB), (34, 30, RAT0), (62, 40, NEEDLE_H)])
+boxes(m, *[(54, 28, PIECE), (70, 42, KEYS), (10, 28, KEYS), (26, 32, 7), (58, 42, LPOT)])
+enemies(m, *[(50, 30, RAT2), (56, 40, BOMB1), (18, 29, BIGBOMB), (34, 30, RAT0), (62, 40, NEEDLE_H)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_4-5
@@ -490,8 +480,8 @@ pit(m, 6, 9, 33, 3)
 m.shaft_bottom(20, 25, 29, 33)
 pillar(m, 68, 33, 1)
 m.sign(64, 31, "この先も天井の低い回廊。")
-loot(m, [(38, 32, PIECE), (58, 32, KEYS), (30, 32, LPOT), (72, 32, 4), (18, 32, MPOT)])
-foes(m, [(34, 30, RAT1), (56, 30, BOMB0), (47, 36, NEEDLE_H), (10, 35, NEEDLE_H)])
+boxes(m, *[(38, 32, PIECE), (58, 32, KEYS), (30, 32, LPOT), (72, 32, 4), (18, 32, MPOT)])
+enemies(m, *[(34, 30, RAT1), (56, 30, BOMB0), (47, 36, NEEDLE_H), (10, 35, NEEDLE_H)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_4-4
@@ -511,8 +501,8 @@ m.door(56, 38, 'Relic_4-4', 67, 38, 'locked')
 m.door(65, 38, 'Relic_4-4', 54, 38)
 m.plank(66, 70, 34)
 m.sign(50, 38, "王の墓。\n鍵の扉の奥に宝がある。")
-loot(m, [(68, 33, STORM), (70, 39, PIECE), (50, 28, KEYS), (40, 31, KEYS), (14, 36, 6)])
-foes(m, [(36, 36, RAT0), (46, 36, BOMB1), (26, 30, RING1), (16, 34, RAT2)])
+boxes(m, *[(68, 33, STORM), (70, 39, PIECE), (50, 28, KEYS), (40, 31, KEYS), (14, 36, 6)])
+enemies(m, *[(36, 36, RAT0), (46, 36, BOMB1), (26, 30, RING1), (16, 34, RAT2)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_3-5
@@ -533,8 +523,8 @@ m.ledge(44, 50, 29)
 m.ledge(54, 60, 26)
 m.obj('recover', 22, 31)
 m.sign(26, 31, "地下墓所。\n上の縦穴から遺跡の中心へ。")
-loot(m, [(58, 25, PIECE), (12, 28, KEYS), (47, 28, LIFEUP), (70, 32, 5), (40, 32, MPOT)])
-foes(m, [(16, 30, RAT2), (44, 30, BOMB1), (52, 24, RING0), (38, 26, RING1)])
+boxes(m, *[(58, 25, PIECE), (12, 28, KEYS), (47, 28, LIFEUP), (70, 32, 5), (40, 32, MPOT)])
+enemies(m, *[(16, 30, RAT2), (44, 30, BOMB1), (52, 24, RING0), (38, 26, RING1)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_3-4
@@ -553,8 +543,8 @@ m.ledge(60, 66, 33)
 m.ledge(64, 70, 29)
 lintel(m, 24, 46, 25)
 frieze(m, 18, 68, 27, 5)
-loot(m, [(10, 33, PIECE), (68, 28, KEYS), (44, 37, 6), (26, 37, LPOT), (7, 37, KEYS)])
-foes(m, [(18, 35, RAT0), (38, 34, BIGBOMB), (64, 35, RAT1), (58, 28, RING1), (46, 28, TURRET1)])
+boxes(m, *[(10, 33, PIECE), (68, 28, KEYS), (44, 37, 6), (26, 37, LPOT), (7, 37, KEYS)])
+enemies(m, *[(18, 35, RAT0), (38, 34, BIGBOMB), (64, 35, RAT1), (58, 28, RING1), (46, 28, TURRET1)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_3-3
@@ -585,8 +575,8 @@ for x, h in ((10, 2), (20, 3)):
     pillar(m, x, 45, h)
 frieze(m, 32, 56, 32, 4)
 m.sign(33, 43, "遺跡の中心。\n東の塔の上のスイッチが\n西への扉を開く。")
-loot(m, [(60, 15, PIECE), (44, 35, KEYS), (4, 44, KEYS), (15, 44, LPOT), (68, 44, 6)])
-foes(m, [(40, 42, RAT2), (64, 42, BOMB1), (62, 14, RING1), (14, 41, BIGBOMB), (24, 42, RAT1),
+boxes(m, *[(60, 15, PIECE), (44, 35, KEYS), (4, 44, KEYS), (15, 44, LPOT), (68, 44, 6)])
+enemies(m, *[(40, 42, RAT2), (64, 42, BOMB1), (62, 14, RING1), (14, 41, BIGBOMB), (24, 42, RAT1),
          (66, 30, TURRET0)])
 finish(m)
 
@@ -614,8 +604,8 @@ pillar(m, 34, 34, 2)
 m.obj('lantern', 8, 32)
 frieze(m, 20, 68, 27, 4)
 m.sign(48, 43, "床板の下は地下の回廊。\n西の扉の先には宝物がある。")
-loot(m, [(27, 29, PIECE), (57, 32, KEYS), (12, 33, 5), (68, 44, MPOT), (6, 33, LPOT)])
-foes(m, [(50, 42, RAT0), (60, 42, BOMB0), (26, 31, RAT2), (12, 31, RING1), (56, 28, RING0)])
+boxes(m, *[(27, 29, PIECE), (57, 32, KEYS), (12, 33, 5), (68, 44, MPOT), (6, 33, LPOT)])
+enemies(m, *[(50, 42, RAT0), (60, 42, BOMB0), (26, 31, RAT2), (12, 31, RING1), (56, 28, RING0)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_1-3
@@ -634,8 +624,8 @@ m.fill(4, 12, 14, 22)
 for x, h in ((32, 2), (36, 3)):
     pillar(m, x, 34, h)
 frieze(m, 16, 68, 14, 5)
-loot(m, [(55, 17, WAVE), (64, 21, PIECE), (6, 33, KEYS), (54, 25, 6), (66, 33, LPOT)])
-foes(m, [(30, 31, RAT1), (48, 31, BIGBOMB), (60, 18, RING0), (10, 31, RAT2)])
+boxes(m, *[(55, 17, WAVE), (64, 21, PIECE), (6, 33, KEYS), (54, 25, 6), (66, 33, LPOT)])
+enemies(m, *[(30, 31, RAT1), (48, 31, BIGBOMB), (60, 18, RING0), (10, 31, RAT2)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_1-4
@@ -654,8 +644,8 @@ m.obj('recover', 12, 34)
 m.obj('lantern', 62, 34)
 m.obj('lantern', 68, 34)
 m.sign(16, 34, "聖なる間。\n魔力の泉の力を授ける。")
-loot(m, [(65, 35, MAGICREC), (43, 28, PIECE), (55, 31, KEYS), (33, 31, 7), (4, 35, KEYS)])
-foes(m, [(36, 33, RAT0), (50, 33, BOMB1), (56, 27, RING1)])
+boxes(m, *[(65, 35, MAGICREC), (43, 28, PIECE), (55, 31, KEYS), (33, 31, 7), (4, 35, KEYS)])
+enemies(m, *[(36, 33, RAT0), (50, 33, BOMB1), (56, 27, RING1)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_2-4
@@ -676,8 +666,8 @@ m.ledge(70, 71, 26)
 for x in (28, 34):
     m.fill(x, 27, x + 2, 29, 'X')            # tombs
 m.sign(39, 28, "暗い地下回廊。\n東の縦穴は最後の扉へ。")
-loot(m, [(20, 22, PIECE), (10, 25, KEYS), (30, 26, MAGICUP), (62, 29, KEYS), (8, 29, LPOT)])
-foes(m, [(16, 27, RAT2), (24, 27, BOMB0), (30, 23, RING0), (54, 33, NEEDLE_H)])
+boxes(m, *[(20, 22, PIECE), (10, 25, KEYS), (30, 26, MAGICUP), (62, 29, KEYS), (8, 29, LPOT)])
+enemies(m, *[(16, 27, RAT2), (24, 27, BOMB0), (30, 23, RING0), (54, 33, NEEDLE_H)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_2-5
@@ -712,8 +702,8 @@ m.shop(23, 32, "最後の露店", [(8, 80, -1), (10, 100, -1), (12, 100, -1), (1
 m.sign(8, 37, "この先、マザーコアの間。\nチャージショットで外殻を破れ。\nビットは倒せない。")
 m.sign(40, 32, "三つの石の扉。\n四つのスイッチを探せ。")
 m.plank(4, 9, 30)
-loot(m, [(6, 29, PIECE), (48, 29, KEYS), (70, 33, KEYS), (60, 33, 7), (10, 38, LPOT)])
-foes(m, [(46, 30, RAT2), (58, 30, BIGBOMB), (50, 26, RING0), (62, 26, RING1)])
+boxes(m, *[(6, 29, PIECE), (48, 29, KEYS), (70, 33, KEYS), (60, 33, 7), (10, 38, LPOT)])
+enemies(m, *[(46, 30, RAT2), (58, 30, BIGBOMB), (50, 26, RING0), (62, 26, RING1)])
 finish(m)
 
 # ---------------------------------------------------------------- Relic_1-5 (boss 4)
@@ -733,7 +723,7 @@ for y, xs in ((35, (24, 44, 64)), (31, (32, 54)), (27, (22, 44, 64)), (23, (32, 
 frieze(m, 4, 16, 32, 4)
 m.obj('return', 6, 37)
 m.sign(10, 37, "マザーコアは沈黙した。\n遺跡の力は静かに消えていく。\n扉をくぐれば地上へ戻れる。")
-loot(m, [(13, 38, PIECE), (15, 38, KEYS), (3, 38, LIFEUP), (8, 38, 7)])
+boxes(m, *[(13, 38, PIECE), (15, 38, KEYS), (3, 38, LIFEUP), (8, 38, 7)])
 m.enemy(44, 8, 0)
 m.enemy(30, 20, 1)
 m.enemy(60, 20, 2)
