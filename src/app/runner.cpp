@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,18 @@
 #include "core/input.h"
 #include "platform/platform.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HB3_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HB3_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef HB3_ADDRESS_SANITIZER
+// The sanitizer runtime's public count of live heap bytes (GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 struct Capture {
@@ -21,6 +34,7 @@ struct Capture {
 
 struct RunnerState {
   int frames = 0;
+  bool reportHeap = false;
   std::vector<Capture> dumps, shots;
 };
 RunnerState gRun;
@@ -54,10 +68,27 @@ void endRun() {
   if (gSession.endChecked) std::printf("hinataboshi3-run: replay matches the recording to frame %d\n", gSession.frame);
 }
 
+// Bytes the process holds in live heap blocks. Under AddressSanitizer this is the sanitizer's
+// own count, which leaves out its quarantine of freed blocks (that quarantine makes the
+// resident size wander by megabytes while nothing leaks).
+size_t heapInUse() {
+#ifdef HB3_ADDRESS_SANITIZER
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+#endif
+}
+
 void takeCaptures() {
   for (Capture& c : gRun.dumps) {
     if (c.done || c.frame > gSession.frame) continue;
     c.done = true;
+    // Measured before the dump's own strings are made.
+    if (gRun.reportHeap) {
+      std::printf("heap %d %zu\n", gSession.frame, heapInUse());
+      std::fflush(stdout);
+    }
     std::ofstream out(c.path, std::ios::binary);
     out << dumpStateJson(gSession.frame) << "\n";
     if (!out) std::fprintf(stderr, "hinataboshi3-run: cannot write %s\n", c.path.c_str());
@@ -119,6 +150,8 @@ int runnerMain(int argc, char** argv) {
       if (!value(inputFile)) return usage("--input needs a file");
     } else if (arg == "--record") {
       if (!value(recordFile)) return usage("--record needs a file");
+    } else if (arg == "--heap") {
+      gRun.reportHeap = true;
     } else if (arg == "--dump" || arg == "--shot") {
       Capture c;
       if (!value(v) || !parseCapture(v, c)) return usage(("bad " + arg + " argument, expected FRAME:PATH").c_str());
