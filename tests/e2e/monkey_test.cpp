@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -126,29 +127,40 @@ TEST_P(Monkey, RandomPlayNeitherCrashesNorFloodsStderr) {
   const Spot spot = standingSpot(mapName);
   game.writeDebugStart(mapName, spot.column, spot.row);
 
-  harness::RunOptions o;
-  o.frames = frames;
-  o.seed = static_cast<uint32_t>(std::hash<std::string>{}(mapName));
-  o.input = randomInput(o.seed, frames);
-  // A dump every few frames shows where the game was when a run ends early.
-  for (int f = kDumpEvery; f < frames; f += kDumpEvery) o.dumpFrames.push_back(f);
-  o.dumpFrames.push_back(frames);
-  const harness::RunResult r = harness::run(game, o);
   // The game ends before the last frame only when the player quits from the title (Escape
-  // there, or its last menu item, which the monkey reaches after a game over or Escape).
-  if (r.dumps.count(frames) == 0) {
-    ASSERT_FALSE(r.dumps.empty()) << mapName << " stopped before frame " << kDumpEvery;
-    const auto& [lastFrame, last] = *r.dumps.rbegin();
-    EXPECT_EQ(last.integer("scene"), kSceneTitle) << mapName << " stopped after frame " << lastFrame << " outside the title";
-  }
+  // there, or its last menu item, which the monkey reaches after a game over or Escape). The
+  // sweep then starts it again from the same spot with the next dice, until the map has had all
+  // its frames.
+  const uint32_t seed = static_cast<uint32_t>(std::hash<std::string>{}(mapName));
+  int played = 0;
+  for (uint32_t run = 0; played < frames && !HasFailure(); ++run) {
+    harness::RunOptions o;
+    o.frames = frames - played;
+    o.seed = seed + run;
+    o.input = randomInput(o.seed, o.frames);
+    // A dump every few frames shows where the game was when a run ends early.
+    for (int f = kDumpEvery; f < o.frames; f += kDumpEvery) o.dumpFrames.push_back(f);
+    o.dumpFrames.push_back(o.frames);
+    const harness::RunResult r = harness::run(game, o);
+    const std::string where = mapName + " (run " + std::to_string(run + 1) + ", seed " + std::to_string(o.seed) + ")";
+    if (r.dumps.count(o.frames)) {
+      played = frames;
+    } else {
+      ASSERT_FALSE(r.dumps.empty()) << where << " stopped before frame " << kDumpEvery;
+      const auto& [lastFrame, last] = *r.dumps.rbegin();
+      EXPECT_EQ(last.integer("scene"), kSceneTitle) << where << " stopped after frame " << lastFrame << " outside the title";
+      played += lastFrame;
+      std::printf("%s quit from the title after frame %d; %d of %d frames played\n", where.c_str(), lastFrame, played, frames);
+    }
 
-  std::istringstream lines(r.errors);
-  int count = 0;
-  for (std::string line; std::getline(lines, line); ++count)
-    EXPECT_FALSE(isFailureLine(line)) << mapName << ": " << line;
-  EXPECT_EQ(r.exitCode, 0) << mapName << " from (" << spot.column << ", " << spot.row << ")\n" << r.errors;
-  // Content messages come once per map load or event; a message every few frames is a flood.
-  EXPECT_LT(count, 50) << mapName << "\n" << r.errors.substr(0, 4000);
+    std::istringstream lines(r.errors);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+      EXPECT_FALSE(isFailureLine(line)) << where << ": " << line;
+    EXPECT_EQ(r.exitCode, 0) << where << " from (" << spot.column << ", " << spot.row << ")\n" << r.errors;
+    // Content messages come once per map load or event; a message every few frames is a flood.
+    EXPECT_LT(count, 50) << where << "\n" << r.errors.substr(0, 4000);
+  }
   if (HasFailure()) game.keep();
 }
 
