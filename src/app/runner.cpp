@@ -34,7 +34,7 @@ struct Capture {
 
 struct RunnerState {
   int frames = 0;
-  bool reportHeap = false;
+  bool reportMemory = false;
   std::vector<Capture> dumps, shots;
 };
 RunnerState gRun;
@@ -80,13 +80,23 @@ size_t heapInUse() {
 #endif
 }
 
+// The process's resident size in KiB, -1 when /proc cannot tell.
+long residentKiB() {
+  long pages = -1, resident = -1;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = -1;
+    std::fclose(f);
+  }
+  return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 void takeCaptures() {
   for (Capture& c : gRun.dumps) {
     if (c.done || c.frame > gSession.frame) continue;
     c.done = true;
     // Measured before the dump's own strings are made.
-    if (gRun.reportHeap) {
-      std::printf("heap %d %zu\n", gSession.frame, heapInUse());
+    if (gRun.reportMemory) {
+      std::printf("memory %d %zu %ld\n", gSession.frame, heapInUse(), residentKiB());
       std::fflush(stdout);
     }
     std::ofstream out(c.path, std::ios::binary);
@@ -150,8 +160,8 @@ int runnerMain(int argc, char** argv) {
       if (!value(inputFile)) return usage("--input needs a file");
     } else if (arg == "--record") {
       if (!value(recordFile)) return usage("--record needs a file");
-    } else if (arg == "--heap") {
-      gRun.reportHeap = true;
+    } else if (arg == "--memory") {
+      gRun.reportMemory = true;
     } else if (arg == "--dump" || arg == "--shot") {
       Capture c;
       if (!value(v) || !parseCapture(v, c)) return usage(("bad " + arg + " argument, expected FRAME:PATH").c_str());
