@@ -421,7 +421,6 @@ TEST_F(SaveDataTest, KilledWhileSavingLeavesOldOrNewSave) {
   gPlayer.keys = 0;
   ASSERT_EQ(saveGame(1), 1);
 
-  // Kills fall anywhere in the first three saves of a child: before, during and after them.
   const auto begin = std::chrono::steady_clock::now();
   for (int i = 0; i < 5; ++i) ASSERT_EQ(saveGame(1), 1);
   const auto saveMicros =
@@ -432,17 +431,34 @@ TEST_F(SaveDataTest, KilledWhileSavingLeavesOldOrNewSave) {
   int replaced = 0, torn = 0;
   for (int k = 1; k <= kKills; ++k) {
     const int32_t base = k * 100000;
+    // The child tells through a pipe when it starts and when each save is done, so the kill's
+    // moment is counted from the child's own start, not from a fork a busy machine may delay.
+    int tell[2];
+    ASSERT_EQ(pipe(tell), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(tell[0]);
+      const char beat = 1;
+      if (write(tell[1], &beat, 1) != 1) _exit(1);
       for (int32_t n = base;; ++n) {
         gPlayer.coins = n;
         gPlayer.keys = n % 97;
         saveGame(1);
+        if (write(tell[1], &beat, 1) != 1) _exit(1);
       }
+    }
+    close(tell[1]);
+    char beat = 0;
+    ASSERT_EQ(read(tell[0], &beat, 1), 1) << "the child never started";
+    // Odd kills fall within the child's first three saves (before, during or after them); even
+    // ones wait for its first save to be done and fall within the next, so both outcomes come.
+    if (k % 2 == 0) {
+      ASSERT_EQ(read(tell[0], &beat, 1), 1) << "the child never saved";
     }
     usleep(static_cast<useconds_t>(delayMicros(dice)));
     kill(child, SIGKILL);
+    close(tell[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     if (fs::exists(slotFile(1) + ".tmp")) ++torn;
@@ -453,6 +469,9 @@ TEST_F(SaveDataTest, KilledWhileSavingLeavesOldOrNewSave) {
     ASSERT_TRUE(coins == lastCoins || (coins >= base && coins < base + 100000)) << "kill " << k << ": " << coins;
     ASSERT_EQ(gPlayer.keys, coins % 97) << "kill " << k;
     EXPECT_EQ(gMap.mapName, "Practice_1-1");
+    if (k % 2 == 0) {
+      EXPECT_NE(coins, lastCoins) << "kill " << k << " came after a finished save";
+    }
     if (coins != lastCoins) ++replaced;
     lastCoins = coins;
   }
