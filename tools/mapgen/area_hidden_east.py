@@ -99,9 +99,7 @@ def trapdoor(m, x0, x1, floor):
 
 
 def torches(m, y, x0, x1, step=10):
-    for x in range(x0, x1 + 1, step):
-        if m.g[y][x] == '.':
-            m.set(x, y, 't')
+    m.dress(range(x0, x1 + 1, step), y, 't')
 
 
 def copy_room(m, source, x0, y0, x1, y1):

@@ -80,15 +80,11 @@ def cracked(m, x, y0, y1, w=2):
 
 def runes(m, x0, x1, y, every=5):
     """Glowing rune seals along a wall (decoration only)."""
-    for x in range(x0, x1 + 1, every):
-        if m.g[y][x] == '.':
-            m.set(x, y, 'o')
+    m.dress(range(x0, x1 + 1, every), y, 'o')
 
 
 def torches(m, xs, y):
-    for x in xs:
-        if m.g[y][x] == '.':
-            m.set(x, y, 't')
+    m.dress(xs, y, 't')
 
 
 def dress(m):

@@ -60,15 +60,11 @@ def gate(m, x0, x1, y0, y1):
 
 def frieze(m, x0, x1, y, every=4):
     """Carved windows along a hall's upper wall (decoration only)."""
-    for x in range(x0, x1 + 1, every):
-        if m.g[y][x] == '.':
-            m.set(x, y, 'o')
+    m.dress(range(x0, x1 + 1, every), y, 'o')
 
 
 def torches(m, xs, y):
-    for x in xs:
-        if m.g[y][x] == '.':
-            m.set(x, y, 't')
+    m.dress(xs, y, 't')
 
 
 def gallery(m, x0, x1, floor):

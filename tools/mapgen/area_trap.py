@@ -68,9 +68,7 @@ def fake(m, x0, y0, x1, y1):
 
 
 def torches(m, y, x0, x1, step=11):
-    for x in range(x0, x1 + 1, step):
-        if m.g[y][x] == '.':
-            m.set(x, y, 't')
+    m.dress(range(x0, x1 + 1, step), y, 't')
 
 
 def ladder(m, x0, x1, y_low, y_high):

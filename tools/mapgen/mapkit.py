@@ -58,6 +58,12 @@ class Map:
     def col(self, x, y0, y1, ch):
         self.fill(x, y0, x, y1, ch)
 
+    def dress(self, xs, y, ch):
+        """Decoration (torches, runes, windows) on the free cells of row y at the columns xs."""
+        for x in xs:
+            if self.g[y][x] == '.':
+                self.set(x, y, ch)
+
     def ledge(self, x0, x1, y):
         """Thin one-way ledge (jump up through it, stand on it)."""
         self.row(x0, x1, y, '-')
