@@ -104,7 +104,7 @@ void apply(Target target, const GameString& text) {
 
 int readDebugSettings() {
   IniFile ini;
-  ini.load(assetPath("\\debug.ini"));
+  ini.load(debugIniPath());
   const GameString empty;
   if (ini.getInt(GameString("DebugUse"), SJ("debug.iniを使用するか"), empty) == 0) return 0;
   for (const DebugKey& k : kDebugKeys)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct GameLaunch {
   bool headless = false;
@@ -10,8 +11,17 @@ struct GameLaunch {
   // Called once the settings are read and the dice seeded (with the seed used), before the
   // start-up pictures: recordings and replays begin here.
   void (*onStart)(uint32_t seed) = nullptr;
+  // The save folder when it lies outside the game folder (host path), and the player's folder
+  // that holds it; both empty for the game folder's own "save".
+  std::string saveDirectory;
+  std::string userDirectory;
 };
 
 // Runs the whole program: start-up, the main loop until a quit is requested, shutdown.
 // Returns 0 after a normal end, -1 when the platform cannot be initialised.
 int gameMain(const GameLaunch& launch);
+
+// Finds the game folder and the save folder (--game-dir, empty when not given), enters the game
+// folder and prepares the save folder, and tells the launch where saves go. False with a
+// message when --game-dir names no folder.
+bool enterGameFolders(const std::string& gameDirOption, GameLaunch& launch, std::string& error);

@@ -11,6 +11,7 @@
 #include "app/scene_table.h"
 #include "core/app_state.h"
 #include "core/asset_tables.h"
+#include "core/debug_settings.h"
 #include "core/images.h"
 #include "core/input.h"
 #include "core/modal_frame.h"
@@ -18,6 +19,7 @@
 #include "core/sound.h"
 #include "core/transition.h"
 #include "enemies/enemy.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
@@ -40,11 +42,14 @@ void runSceneFrame() {
 
 namespace {
 
-void readWorkingDirectory() {
+void readWorkingDirectory(const GameLaunch& launch) {
   char buf[4096];
   std::string dir = getcwd(buf, sizeof buf) ? buf : ".";
   gApp.workingDirectory = GameString(std::string_view(dir));
   text::setWorkingDirectory(dir);
+  text::setUserDirectory(launch.userDirectory);
+  gApp.saveDirectory = launch.saveDirectory.empty() ? gApp.workingDirectory + "\\save"
+                                                    : GameString(std::string_view(launch.saveDirectory));
 }
 
 void startUp(bool& debugStart) {
@@ -70,7 +75,7 @@ void startUp(bool& debugStart) {
   gApp.saveSlot = 0;
 
   debugStart = false;
-  if (fileExists(assetPath("\\debug.ini")) && readDebugSettings() == 1) {
+  if (!debugIniPath().empty() && readDebugSettings() == 1) {
     debugStart = true;
     beginDebugStart();
   }
@@ -87,11 +92,19 @@ void startUp(bool& debugStart) {
 
 }  // namespace
 
+bool enterGameFolders(const std::string& gameDirOption, GameLaunch& launch, std::string& error) {
+  folders::GameFolders found;
+  if (!folders::enterGameFolders(gameDirOption, found, error)) return false;
+  launch.userDirectory = found.userDir;
+  launch.saveDirectory = found.userDir.empty() ? std::string() : found.saveDir;
+  return true;
+}
+
 int gameMain(const GameLaunch& launch) {
   gApp.reset();
   gImages.reset();
   gSound.reset();
-  readWorkingDirectory();
+  readWorkingDirectory(launch);
   loadStartSettings();
 
   plat::Config config;

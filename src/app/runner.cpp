@@ -170,7 +170,6 @@ int runnerMain(int argc, char** argv) {
       return usage(("unknown argument " + arg).c_str());
     }
   }
-  if (gameDir.empty()) return usage("--game-dir is required");
   gSession.reset();
   gSession.feedScript = true;
   if (!inputFile.empty()) {
@@ -194,7 +193,8 @@ int runnerMain(int argc, char** argv) {
       for (Capture& c : *list)
         if (!c.path.empty() && c.path[0] != '/') c.path = std::string(cwd) + "/" + c.path;
   }
-  if (chdir(gameDir.c_str()) != 0) return usage(("cannot enter game folder " + gameDir).c_str());
+  // The same folder rules as the game; --game-dir names the game folder outright.
+  if (std::string error; !enterGameFolders(gameDir, launch, error)) return usage(error.c_str());
 
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setInputFrameHook(onInputFrame);

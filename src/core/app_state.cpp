@@ -11,11 +11,16 @@ void AppState::reset() {
   transitionHold = 0;
   fading = 0;
   saveSlot = 0;
+  saveDirectory.clear();
 }
 
 GameString assetPath(const char* relative) { return gApp.workingDirectory + relative; }
 
 GameString assetPath(const GameString& relative) { return gApp.workingDirectory + relative; }
+
+GameString savePath(const char* relative) {
+  return (gApp.saveDirectory.empty() ? gApp.workingDirectory + "\\save" : gApp.saveDirectory) + relative;
+}
 
 void remakeScreenImage(int& handle) {
   plat::freeImage(handle);

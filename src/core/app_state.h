@@ -19,6 +19,9 @@ enum Scene : int {
 
 struct AppState {
   GameString workingDirectory;  // host directory (UTF-8 bytes), at most 255 characters
+  // Host folder of SaveDataNN.sav, config.ini and screenshots/: the game folder's "\save" for
+  // a portable folder, the player's data folder for an installed game. Empty: the game folder's.
+  GameString saveDirectory;
   int scene = kSceneTitle;
   int quitRequest = 0;
   int pendingTransition = 0;  // transition kind + 1; 0 = none
@@ -43,6 +46,9 @@ extern AppState gApp;
 // workingDirectory + relative game path ("\data\x.png"); the relative part is Shift-JIS.
 GameString assetPath(const char* relative);
 GameString assetPath(const GameString& relative);
+
+// The save folder + relative path ("\\config.ini"); the relative part is Shift-JIS.
+GameString savePath(const char* relative);
 
 // Releases an image handle and makes a fresh 640 x 480 screen image in its place.
 void remakeScreenImage(int& handle);

@@ -1,8 +1,22 @@
 #include "core/debug_settings.h"
 
+#include "core/app_state.h"
+#include "core/sound.h"
 #include "platform/text_codec.h"
 
 DebugSettings gDebug;
+
+GameString debugIniPath() {
+  const GameString inGame = assetPath("\\debug.ini");
+  if (fileExists(inGame)) return inGame;
+  // The save folder always ends in its own name, "save".
+  const GameString saveFolder = savePath("");
+  if (saveFolder.size() > 5) {
+    const GameString inUser = saveFolder.dropRight(5) + "\\debug.ini";
+    if (fileExists(inUser)) return inUser;
+  }
+  return GameString();
+}
 
 bool isSafeMapName(const GameString& name) {
   std::string_view v = name.view();

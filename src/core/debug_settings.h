@@ -14,3 +14,7 @@ extern DebugSettings gDebug;
 
 // A map name chosen by a content file (debug.ini, move scripts) must name a map, not a path.
 bool isSafeMapName(const GameString& name);
+
+// The developer's start file: "debug.ini" in the game folder, else in the save folder's parent
+// (the player's own folder of an installed game). Empty when neither exists.
+GameString debugIniPath();

@@ -1,10 +1,11 @@
-// F12 screenshots: the picture on screen saved as a PNG in "save/screenshots/" beside the game.
+// F12 screenshots: the picture on screen saved as a PNG in "screenshots/" in the save folder.
 #pragma once
 
 #include <ctime>
 #include <string>
 
-// "save/screenshots/YYYYMMDD-HHMMSS-fFRAME.png": local date and time, then the frame shown.
+// "screenshots/YYYYMMDD-HHMMSS-fFRAME.png" inside the save folder: local date and time, then the
+// frame shown.
 std::string screenshotPath(const std::tm& when, int frame);
 
 // Saves the back buffer (the picture the last present showed) under screenshotPath for now and

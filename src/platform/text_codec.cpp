@@ -22,6 +22,7 @@ struct CodecState {
   iconv_t toUtf8 = reinterpret_cast<iconv_t>(-1);
   iconv_t toSjis = reinterpret_cast<iconv_t>(-1);
   std::string workingDirectory;  // host text, kept as is at the front of game paths
+  std::string userDirectory;     // the player's folder outside the game folder, likewise
   bool opened = false;
 
   void open() {
@@ -177,13 +178,17 @@ bool isValidUtf8(std::string_view bytes) {
 
 void setWorkingDirectory(std::string_view hostDir) { g_codec.workingDirectory.assign(hostDir); }
 
+void setUserDirectory(std::string_view hostDir) { g_codec.userDirectory.assign(hostDir); }
+
 std::string hostPath(std::string_view sjisPath) {
   std::string prefix;
   std::string_view rest = sjisPath;
-  const std::string& wd = g_codec.workingDirectory;
-  if (!wd.empty() && sjisPath.substr(0, wd.size()) == wd) {
-    prefix = wd;
-    rest = sjisPath.substr(wd.size());
+  // The longer registered folder wins (the player's folder may lie inside the game folder).
+  for (const std::string* dir : {&g_codec.workingDirectory, &g_codec.userDirectory}) {
+    if (!dir->empty() && dir->size() > prefix.size() && sjisPath.substr(0, dir->size()) == *dir) {
+      prefix = *dir;
+      rest = sjisPath.substr(dir->size());
+    }
   }
   // Backslashes separate folders, except where 0x5C is the second byte of a two-byte
   // character (as in "ソ", 83 5C).

@@ -19,8 +19,11 @@ inline bool isSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) ||
 // Working directory handling: the game prefixes every path with workingDirectory, which is
 // host text (UTF-8) while the rest of the path is Shift-JIS. Register it once at start-up.
 void setWorkingDirectory(std::string_view hostDir);
+// The player's own folder when saves live outside the game folder (the parent of the save
+// folder), host text kept as is like the working directory; empty when there is none.
+void setUserDirectory(std::string_view hostDir);
 
-// Turns a game path into a host path: the registered working-directory prefix is kept as is,
+// Turns a game path into a host path: a registered folder prefix is kept as is,
 // the rest is converted to UTF-8 with backslashes (outside two-byte characters) turned into
 // '/'. When the exact file is missing, each component is matched case-insensitively in its
 // folder, so asset folders copied from a case-insensitive file system work.

@@ -193,7 +193,7 @@ TEST(Screenshots, NameHoldsTheDateTimeAndFrame) {
   when.tm_hour = 5;
   when.tm_min = 6;
   when.tm_sec = 7;
-  EXPECT_EQ(screenshotPath(when, 42), "save/screenshots/20260304-050607-f42.png");
+  EXPECT_EQ(screenshotPath(when, 42), "screenshots/20260304-050607-f42.png");
 }
 
 }  // namespace
