@@ -109,6 +109,12 @@ struct RunOptions {
   uint32_t seed = 1;
   bool giveSeed = true;  // false: no --seed, so a recording's own seed stands
   std::vector<std::string> extraArgs;
+  // An installed game: another runner, started without --game-dir in another working directory
+  // with its own environment (HOME, XDG_DATA_HOME).
+  std::string runner;                                       // empty: the build's runner
+  bool giveGameDir = true;                                  // false: the runner finds its folders
+  std::string workingDir;                                   // empty: the test's own
+  std::vector<std::pair<std::string, std::string>> env;     // set in the runner's environment
 };
 
 struct RunResult {
@@ -126,7 +132,8 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
   fs::path out = game.root() / "out";
   fs::remove_all(out);
   fs::create_directories(out);
-  std::vector<std::string> args = {HB3_RUNNER, "--game-dir", game.root().string()};
+  std::vector<std::string> args = {o.runner.empty() ? std::string(HB3_RUNNER) : o.runner};
+  if (o.giveGameDir) args.insert(args.end(), {"--game-dir", game.root().string()});
   if (o.frames > 0) args.insert(args.end(), {"--frames", std::to_string(o.frames)});
   if (o.giveSeed) args.insert(args.end(), {"--seed", std::to_string(o.seed)});
   if (!o.input.empty()) {
@@ -154,6 +161,8 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [name, value] : o.env) setenv(name.c_str(), value.c_str(), 1);
+    if (!o.workingDir.empty() && chdir(o.workingDir.c_str()) != 0) _exit(126);
     execv(argv[0], argv.data());
     _exit(127);
   }
