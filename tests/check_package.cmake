@@ -12,7 +12,7 @@ list(LENGTH debs count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one package in ${PACKAGE_DIR}, found: ${debs}")
 endif()
-execute_process(COMMAND lintian --no-tag-display-limit --suppress-tags-from-file
+execute_process(COMMAND lintian --tag-display-limit 0 --suppress-tags-from-file
     ${SOURCE_DIR}/packaging/lintian-kept.txt ${debs}
   OUTPUT_VARIABLE tags ERROR_VARIABLE lintianErr RESULT_VARIABLE result)
 string(STRIP "${tags}" tags)
