@@ -52,11 +52,7 @@ struct WindowState {
   int switchedTo = -1;  // the mode Alt+Enter chose, until the game takes it
   int windowedW = 0, windowedH = 0;
   int openedW = 0, openedH = 0;
-  // Through a graphics card: the picture enlarged by whole multiples before the smooth step.
-  SDL_Texture* enlarged = nullptr;
-  int enlargedW = 0, enlargedH = 0;
-  bool canEnlarge = true;  // render targets work and the last one could be made
-  int pictureScaleMode = -1;
+  detail::RenderedPicture rendered;  // through a graphics card
   // Through the window's pixels: the scaler, the surface its borders were painted on, and
   // whether the next present shows the whole window (borders included) or only the picture.
   fit::SharpScaler scaler;
@@ -152,13 +148,10 @@ void destroyWindow() {
     detail::drawScreenInto(nullptr);
     SDL_DelEventWatch(watchWindowSize, nullptr);
   }
-  if (g_window.enlarged) SDL_DestroyTexture(g_window.enlarged);
+  detail::releaseRenderedPicture(g_window.rendered);
   if (g_window.texture) SDL_DestroyTexture(g_window.texture);
   if (g_window.renderer) SDL_DestroyRenderer(g_window.renderer);
   if (g_window.window) SDL_DestroyWindow(g_window.window);
-  g_window.enlarged = nullptr;
-  g_window.enlargedW = g_window.enlargedH = 0;
-  g_window.pictureScaleMode = -1;
   g_window.paintedPixels = nullptr;
   g_window.texture = nullptr;
   g_window.renderer = nullptr;
@@ -230,7 +223,6 @@ bool openWindow(const Config& config) {
     }
   }
   if (g_window.renderer) {
-    g_window.canEnlarge = SDL_RenderTargetSupported(g_window.renderer) == SDL_TRUE;
     g_window.texture = SDL_CreateTexture(g_window.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          kScreenW, kScreenH);
     if (!g_window.texture) {
@@ -288,48 +280,10 @@ void presentPixels() {
   }
 }
 
-// Shows the screen through the renderer: a picture the size of a whole multiple is scaled by
-// the card with nearest-neighbour; any other is first drawn into a texture a whole multiple of
-// its size, which is then scaled smoothly (without render targets: scaled smoothly at once).
 void presentRendered() {
-  SDL_Renderer* r = g_window.renderer;
   SDL_UpdateTexture(g_window.texture, nullptr, backBuffer(), kScreenW * 4);
-  int outW = 0, outH = 0;
-  if (SDL_GetRendererOutputSize(r, &outW, &outH) != 0) return;
-  const fit::Placement at = fit::place(g_window.fit, outW, outH);
-  SDL_Texture* shown = g_window.texture;
-  if (!at.exact && g_window.canEnlarge) {
-    const int w = kScreenW * at.prescaleX, h = kScreenH * at.prescaleY;
-    if (!g_window.enlarged || g_window.enlargedW != w || g_window.enlargedH != h) {
-      if (g_window.enlarged) SDL_DestroyTexture(g_window.enlarged);
-      g_window.enlarged = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      g_window.enlargedW = w;
-      g_window.enlargedH = h;
-      if (g_window.enlarged) SDL_SetTextureScaleMode(g_window.enlarged, SDL_ScaleModeLinear);
-    }
-    if (g_window.enlarged && SDL_SetRenderTarget(r, g_window.enlarged) == 0) {
-      SDL_RenderCopy(r, g_window.texture, nullptr, nullptr);
-      SDL_SetRenderTarget(r, nullptr);
-      shown = g_window.enlarged;
-    } else {
-      // Too big for the card, or no render targets after all: smooth scaling in one step.
-      if (g_window.enlarged) SDL_DestroyTexture(g_window.enlarged);
-      g_window.enlarged = nullptr;
-      g_window.canEnlarge = false;
-    }
-  }
-  if (shown == g_window.texture) {
-    const int mode = at.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    if (mode != g_window.pictureScaleMode) {
-      SDL_SetTextureScaleMode(g_window.texture, static_cast<SDL_ScaleMode>(mode));
-      g_window.pictureScaleMode = mode;
-    }
-  }
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  const SDL_Rect to{at.x, at.y, at.w, at.h};
-  SDL_RenderCopy(r, shown, nullptr, &to);
-  SDL_RenderPresent(r);
+  detail::drawFitted(g_window.renderer, g_window.texture, g_window.fit, g_window.rendered);
+  SDL_RenderPresent(g_window.renderer);
 }
 
 void toggleFullScreen() {
@@ -344,6 +298,57 @@ void toggleFullScreen() {
 }  // namespace
 
 namespace detail {
+
+// A picture the size of a whole multiple is scaled by the card with nearest-neighbour; any
+// other is first drawn into a texture a whole multiple of its size, which is then scaled
+// smoothly (without render targets, or when that texture is too big for the card: smoothly
+// in one step).
+void drawFitted(SDL_Renderer* r, SDL_Texture* picture, int fit, RenderedPicture& state) {
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(r, &outW, &outH) != 0) return;
+  const fit::Placement at = fit::place(fit, outW, outH);
+  SDL_Texture* shown = picture;
+  if (!at.exact && state.canEnlarge) {
+    const int w = kScreenW * at.prescaleX, h = kScreenH * at.prescaleY;
+    if (!state.enlarged || state.enlargedW != w || state.enlargedH != h) {
+      releaseRenderedPicture(state);
+      if (SDL_RenderTargetSupported(r)) {
+        state.enlarged = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      }
+      state.enlargedW = w;
+      state.enlargedH = h;
+      if (state.enlarged) SDL_SetTextureScaleMode(state.enlarged, SDL_ScaleModeLinear);
+    }
+    if (state.enlarged && SDL_SetRenderTarget(r, state.enlarged) == 0) {
+      SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+      state.pictureScaleMode = SDL_ScaleModeNearest;
+      SDL_RenderCopy(r, picture, nullptr, nullptr);
+      SDL_SetRenderTarget(r, nullptr);
+      shown = state.enlarged;
+    } else {
+      releaseRenderedPicture(state);
+      state.canEnlarge = false;
+    }
+  }
+  if (shown == picture) {
+    const int mode = at.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (mode != state.pictureScaleMode) {
+      SDL_SetTextureScaleMode(picture, static_cast<SDL_ScaleMode>(mode));
+      state.pictureScaleMode = mode;
+    }
+  }
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  const SDL_Rect to{at.x, at.y, at.w, at.h};
+  SDL_RenderCopy(r, shown, nullptr, &to);
+}
+
+void releaseRenderedPicture(RenderedPicture& state) {
+  if (state.enlarged) SDL_DestroyTexture(state.enlarged);
+  state.enlarged = nullptr;
+  state.enlargedW = state.enlargedH = 0;
+  state.pictureScaleMode = -1;
+}
 
 bool headless() { return g_window.headless; }
 
