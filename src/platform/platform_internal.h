@@ -37,6 +37,8 @@ comp::Canvas& screen();
 // first receive the picture so far; nullptr returns to the platform's own buffer.
 void drawScreenInto(uint32_t* pixels);
 uint32_t* ownScreenBuffer();
+// Fills in a clear still held back (images.cpp), before the screen is shown.
+void finishScreen();
 void imagesInit();
 void imagesShutdown();
 

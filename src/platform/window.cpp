@@ -416,6 +416,7 @@ bool isHeadless() { return g_window.headless; }
 void setPresentHook(FrameHook hook) { g_window.presentHook = hook; }
 
 void present() {
+  detail::finishScreen();
   if (g_window.drawsPixels) {
     presentPixels();
     frameLogPresent();
