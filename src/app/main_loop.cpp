@@ -90,6 +90,15 @@ void startUp(bool& debugStart) {
   if (!debugStart) enterTitleScreen();
 }
 
+// A window the player resized opens at that size next time.
+void rememberWindowSize() {
+  int w = 0, h = 0;
+  if (plat::windowedSize(&w, &h) != 1 || (w == gSettings.windowW && h == gSettings.windowH)) return;
+  gSettings.windowW = w;
+  gSettings.windowH = h;
+  writeWindowSize();
+}
+
 }  // namespace
 
 bool enterGameFolders(const std::string& gameDirOption, GameLaunch& launch, std::string& error) {
@@ -111,6 +120,9 @@ int gameMain(const GameLaunch& launch) {
   config.windowTitle = "ひなたぼし！3";
   config.windowed = gSettings.windowed;
   config.noHardware3D = gSettings.noHardware3D;
+  config.screenFit = gSettings.screenFit;
+  config.windowW = gSettings.windowW;
+  config.windowH = gSettings.windowH;
   config.headless = launch.headless;
   const GameString icon = assetPath(kWindowIconImage);
   config.iconPath = icon.c_str();
@@ -132,6 +144,7 @@ int gameMain(const GameLaunch& launch) {
     }
   }
 
+  rememberWindowSize();
   plat::freeAllImages();
   plat::shutdown();
   return 0;

@@ -1,6 +1,7 @@
 #include "core/input.h"
 
 #include "core/screenshots.h"
+#include "core/settings.h"
 #include "platform/platform.h"
 
 InputModule gInput;
@@ -68,5 +69,11 @@ void readInput() {
   // The back buffer still holds the picture the previous frame presented: the one the player saw
   // when pressing F12.
   if (plat::takeScreenshotRequest()) saveScreenshotFile(gInput.frames);
+  // Alt+Enter's screen mode is the one the next start opens in.
+  const int mode = plat::takeScreenModeSwitch();
+  if (mode >= 0) {
+    gSettings.windowed = mode;
+    writeScreenMode();
+  }
   ++gInput.frames;
 }

@@ -1,5 +1,8 @@
 #include "core/settings.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/app_state.h"
 #include "core/input.h"
 #include "core/sound.h"
@@ -43,6 +46,24 @@ int* settingSlot(int i) {
 
 GameString configPath() { return savePath("\\config.ini"); }
 
+// Keys after the thirteen of the config screen, which older readers skip: how the picture fills
+// a window or a screen, and the window's size.
+constexpr const char* kScreenFitKey = "画面の拡大方法";
+constexpr const char* kWindowWidthKey = "ウィンドウの幅";
+constexpr const char* kWindowHeightKey = "ウィンドウの高さ";
+constexpr int kLargestWindow = 16384;
+
+GameString screenModeValue() { return GameString(gSettings.windowed == 1 ? "0" : "1"); }
+
+// Sets the given keys of section Config in the file as it is now and writes it back.
+int writeKeys(std::initializer_list<std::pair<const char*, GameString>> keys) {
+  IniFile ini;
+  ini.load(configPath());
+  const GameString section("Config");
+  for (const auto& [key, value] : keys) ini.set(section, GameString::fromUtf8(key), value);
+  return ini.save(configPath()) ? 1 : 0;
+}
+
 }  // namespace
 
 void readConfig() {
@@ -58,6 +79,14 @@ void readConfig() {
       *settingSlot(i) = value;
     }
   }
+  // A fit out of range is the fitted picture; a window size needs both numbers.
+  const int fit = ini.getInt(section, GameString::fromUtf8(kScreenFitKey), GameString("1"));
+  gSettings.screenFit = fit >= 0 && fit <= 2 ? fit : 1;
+  const int w = ini.getInt(section, GameString::fromUtf8(kWindowWidthKey), GameString("0"));
+  const int h = ini.getInt(section, GameString::fromUtf8(kWindowHeightKey), GameString("0"));
+  const bool sized = w > 0 && h > 0 && w <= kLargestWindow && h <= kLargestWindow;
+  gSettings.windowW = sized ? w : 0;
+  gSettings.windowH = sized ? h : 0;
 }
 
 void loadStartSettings() {
@@ -71,8 +100,14 @@ int writeConfig() {
   ini.load(configPath());
   const GameString section("Config");
   for (int i = 0; i < 13; ++i) {
-    GameString value = i == 0 ? GameString(gSettings.windowed == 1 ? "0" : "1") : decimal(*settingSlot(i));
+    GameString value = i == 0 ? screenModeValue() : decimal(*settingSlot(i));
     ini.set(section, GameString::fromUtf8(kConfigKeys[i].key), value);
   }
   return ini.save(configPath()) ? 1 : 0;
+}
+
+int writeScreenMode() { return writeKeys({{kConfigKeys[0].key, screenModeValue()}}); }
+
+int writeWindowSize() {
+  return writeKeys({{kWindowWidthKey, decimal(gSettings.windowW)}, {kWindowHeightKey, decimal(gSettings.windowH)}});
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,13 +32,23 @@ struct ImageSlot {
 // Everything this file owns: the back buffer, its canvas and the image slots. The canvas
 // draws into backBuffer, or into the window's own pixels while the window lends them (see
 // detail::drawScreenInto).
+//
+// Clearing the screen is held back: most frames clear it and then paint a background over all
+// of it. While the clear waits, plain draws of opaque pictures over the full height of the
+// screen (one picture, or a scrolling one in two parts side by side) only note the columns
+// they painted; the first other use of the screen fills the rest with black. The pixels are
+// the same as with the clear done at once.
 struct ImageState {
   uint32_t backBuffer[kScreenW * kScreenH] = {};
   comp::Canvas canvas;
   ImageSlot slots[kMaxImages];
   int lowestFree = 0;  // no free slot below this one
+  bool clearWaiting = false;
+  int paintedX1 = 0, paintedX2 = 0;  // columns painted in full since the clear
 
   void reset() {
+    clearWaiting = false;
+    paintedX1 = paintedX2 = 0;
     std::fill(std::begin(backBuffer), std::end(backBuffer), 0xFF000000u);
     canvas.attach(backBuffer, kScreenW, kScreenH);
     for (ImageSlot& s : slots) {
@@ -128,13 +139,81 @@ bool loadPixels(const char* sjisPath, std::vector<uint32_t>& out, int& w, int& h
   return true;
 }
 
+// Does the clear that waits, for the columns no background painted.
+void finishClear() {
+  ImageState& S = st();
+  if (!S.clearWaiting) return;
+  S.clearWaiting = false;
+  comp::Canvas& c = S.canvas;
+  if (S.paintedX1 >= S.paintedX2) {
+    comp::clear(c, 0xFF000000u);
+    return;
+  }
+  for (int y = 0; y < c.h; ++y) {
+    uint32_t* row = c.px + static_cast<size_t>(y) * c.w;
+    std::fill(row, row + S.paintedX1, 0xFF000000u);
+    std::fill(row + S.paintedX2, row + c.w, 0xFF000000u);
+  }
+}
+
+// The canvas for a draw that may blend with what lies under it.
+comp::Canvas& drawingCanvas() {
+  finishClear();
+  return st().canvas;
+}
+
+// The columns [x1, x2) a plain, unmirrored draw of this part paints in full height, the same
+// rectangle comp::drawPart works out; false when it paints anything less, blends, or is clipped.
+bool paintsFullColumns(const comp::Canvas& c, const ImageSlot& s, int x, int y, int srcX, int srcY, int w, int h,
+                       int& x1, int& x2) {
+  if (!s.opaque || c.mode != comp::kNone || c.clipX1 != 0 || c.clipY1 != 0 || c.clipX2 != c.w || c.clipY2 != c.h) {
+    return false;
+  }
+  if (srcX < 0) {
+    x -= srcX;
+    w += srcX;
+    srcX = 0;
+  }
+  if (srcY < 0) {
+    y -= srcY;
+    h += srcY;
+    srcY = 0;
+  }
+  if (srcX + w > s.w) w = s.w - srcX;
+  if (srcY + h > s.h) h = s.h - srcY;
+  if (w <= 0 || h <= 0 || y > 0 || y + h < c.h) return false;
+  x1 = std::max(x, 0);
+  x2 = std::min(x + w, c.w);
+  return x1 < x2;
+}
+
+void drawPartOf(const ImageSlot& s, int x, int y, int srcX, int srcY, int w, int h, bool transparent) {
+  ImageState& S = st();
+  int x1 = 0, x2 = 0;
+  const bool background = S.clearWaiting && paintsFullColumns(S.canvas, s, x, y, srcX, srcY, w, h, x1, x2) &&
+                          (S.paintedX1 >= S.paintedX2 || (x1 <= S.paintedX2 && x2 >= S.paintedX1));
+  if (!background) finishClear();
+  comp::drawPart(S.canvas, viewOf(s), x, y, srcX, srcY, w, h, transparent, false);
+  if (!background) return;
+  if (S.paintedX1 >= S.paintedX2) {
+    S.paintedX1 = x1;
+    S.paintedX2 = x2;
+  } else {
+    S.paintedX1 = std::min(S.paintedX1, x1);
+    S.paintedX2 = std::max(S.paintedX2, x2);
+  }
+}
+
 }  // namespace
 
 namespace detail {
 
-comp::Canvas& screen() { return st().canvas; }
+comp::Canvas& screen() { return drawingCanvas(); }
+
+void finishScreen() { finishClear(); }
 
 void drawScreenInto(uint32_t* pixels) {
+  finishClear();
   ImageState& S = st();
   uint32_t* target = pixels ? pixels : S.backBuffer;
   if (S.canvas.px == target) return;
@@ -221,7 +300,7 @@ int makeScreenImage(int w, int h) {
 void captureScreen(int x1, int y1, int x2, int y2, int image) {
   ImageSlot* s = slotOf(image);
   if (!s) return;
-  comp::capture(st().canvas, x1, y1, x2, y2, s->px.data(), s->w, s->h);
+  comp::capture(drawingCanvas(), x1, y1, x2, y2, s->px.data(), s->w, s->h);
   s->opaque = recomputeOpaque(*s);
 }
 
@@ -239,36 +318,44 @@ void setClipRect(int x1, int y1, int x2, int y2) { st().canvas.setClip(x1, y1, x
 
 void resetClipRect() { st().canvas.resetClip(); }
 
-void clearScreen() { comp::clear(st().canvas, 0xFF000000u); }
+void clearScreen() {
+  ImageState& S = st();
+  S.clearWaiting = true;
+  S.paintedX1 = S.paintedX2 = 0;
+}
 
 void drawImage(int x, int y, int image, bool transparent) {
   ImageSlot* s = slotOf(image);
   if (!s) return;
-  comp::drawPart(st().canvas, viewOf(*s), x, y, 0, 0, s->w, s->h, transparent, false);
+  drawPartOf(*s, x, y, 0, 0, s->w, s->h, transparent);
 }
 
 void drawImageStretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
   ImageSlot* s = slotOf(image);
   if (!s) return;
-  comp::drawStretched(st().canvas, viewOf(*s), x1, y1, x2, y2, transparent);
+  comp::drawStretched(drawingCanvas(), viewOf(*s), x1, y1, x2, y2, transparent);
 }
 
 void drawImagePart(int x, int y, int srcX, int srcY, int w, int h, int image, bool transparent, bool mirrored) {
   ImageSlot* s = slotOf(image);
   if (!s) return;
-  comp::drawPart(st().canvas, viewOf(*s), x, y, srcX, srcY, w, h, transparent, mirrored);
+  if (!mirrored) {
+    drawPartOf(*s, x, y, srcX, srcY, w, h, transparent);
+    return;
+  }
+  comp::drawPart(drawingCanvas(), viewOf(*s), x, y, srcX, srcY, w, h, transparent, mirrored);
 }
 
 void drawImageMirrored(int x, int y, int image, bool transparent) {
   ImageSlot* s = slotOf(image);
   if (!s) return;
-  comp::drawPart(st().canvas, viewOf(*s), x, y, 0, 0, s->w, s->h, transparent, true);
+  comp::drawPart(drawingCanvas(), viewOf(*s), x, y, 0, 0, s->w, s->h, transparent, true);
 }
 
 void drawImageRotated(int cx, int cy, double scale, double angle, int image, bool transparent, bool mirrored) {
   ImageSlot* s = slotOf(image);
   if (!s) return;
-  comp::drawRotated(st().canvas, viewOf(*s), cx, cy, scale, angle, transparent, mirrored);
+  comp::drawRotated(drawingCanvas(), viewOf(*s), cx, cy, scale, angle, transparent, mirrored);
 }
 
 uint32_t makeColour(int r, int g, int b) {
@@ -278,27 +365,27 @@ uint32_t makeColour(int r, int g, int b) {
 
 void drawRect(int x1, int y1, int x2, int y2, uint32_t colour, bool filled) {
   if (filled) {
-    comp::fillRect(st().canvas, x1, y1, x2, y2, colour);
+    comp::fillRect(drawingCanvas(), x1, y1, x2, y2, colour);
   } else {
-    comp::outlineRect(st().canvas, x1, y1, x2, y2, colour);
+    comp::outlineRect(drawingCanvas(), x1, y1, x2, y2, colour);
   }
 }
 
-void drawLine(int x1, int y1, int x2, int y2, uint32_t colour) { comp::line(st().canvas, x1, y1, x2, y2, colour); }
+void drawLine(int x1, int y1, int x2, int y2, uint32_t colour) { comp::line(drawingCanvas(), x1, y1, x2, y2, colour); }
 
 void drawCircle(int cx, int cy, int r, uint32_t colour, bool filled) {
-  comp::circle(st().canvas, cx, cy, r, colour, filled);
+  comp::circle(drawingCanvas(), cx, cy, r, colour, filled);
 }
 
 void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour, bool filled) {
-  comp::triangle(st().canvas, x1, y1, x2, y2, x3, y3, colour, filled);
+  comp::triangle(drawingCanvas(), x1, y1, x2, y2, x3, y3, colour, filled);
 }
 
-const uint32_t* backBuffer() { return st().canvas.px; }
+const uint32_t* backBuffer() { return drawingCanvas().px; }
 
 int saveScreenshot(const char* hostPath) {
   if (!hostPath) return -1;
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(st().canvas.px, kScreenW, kScreenH, 32, kScreenW * 4,
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(drawingCanvas().px, kScreenW, kScreenH, 32, kScreenW * 4,
                                                          SDL_PIXELFORMAT_ARGB8888);
   if (!surf) return -1;
   const int rc = IMG_SavePNG(surf, hostPath);

@@ -18,12 +18,24 @@ constexpr int kScreenH = 480;
 
 // ---- Set-up and lifetime ------------------------------------------------------------
 
+// How the picture fills a window or a screen of another size (screen_fit.h draws it).
+enum ScreenFit : int {
+  kFitWhole = 0,    // the largest whole multiple, centred on black (fitted when even 1x is too big)
+  kFitSharp = 1,    // the largest 4:3 picture that fits, with sharp pixels
+  kFitStretch = 2,  // the whole window or screen, with sharp pixels
+};
+
 struct Config {
   const char* windowTitle = "";  // UTF-8
   int windowed = 1;              // 1 windowed, 0 full screen
   int noHardware3D = 0;          // 1 asks for software presentation
   bool headless = false;         // no window, no audio device, virtual clock
   const char* iconPath = nullptr;  // Shift-JIS game path of the window icon (a PNG), or none
+  int screenFit = kFitSharp;     // a ScreenFit
+  // The window's size. 0 (or a size that no longer fits the desktop) opens it at the largest
+  // whole multiple of the picture, at most 3x, that fits the desktop's usable area.
+  int windowW = 0;
+  int windowH = 0;
 };
 
 // Opens the window (unless headless), the audio device (falling back to the dummy driver),
@@ -35,6 +47,14 @@ bool isHeadless();
 // Handles window events, Alt+Enter and controller hot-plug. Non-zero when the window was
 // closed (or the headless script asked to close).
 int processMessages();
+
+// The screen mode Alt+Enter switched to since the last call: 1 windowed, 0 full screen; -1 when
+// the mode did not change. Always -1 without a window.
+int takeScreenModeSwitch();
+// The window's size when it was last a plain window (neither full screen nor maximised), so
+// the next start can open it the same way. Returns 1 when that differs from the size it opened
+// at, 0 when it does not, -1 (leaving w and h) without a window.
+int windowedSize(int* w, int* h);
 
 // ---- Time and random numbers ---------------------------------------------------------
 

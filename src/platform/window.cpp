@@ -1,16 +1,19 @@
 // Start-up and shutdown of the platform, the window and the picture on it.
 //
-// The 640 x 480 back buffer is shown scaled into the window by whole multiples with black
-// borders (the window can be resized), one of two ways:
-//  - through a graphics card: the back buffer goes to one streaming texture per present,
-//    which the card scales and shows;
+// The 640 x 480 back buffer fills the window or the screen as the ScreenFit setting says
+// (screen_fit.h: whole multiples on black, or a fitted or stretched picture enlarged sharply),
+// one of two ways:
+//  - through a graphics card: the back buffer goes to one streaming texture per present; a
+//    sharp enlargement draws it into a texture a whole multiple of its size (nearest-neighbour)
+//    which the card then scales smoothly to the final size;
 //  - through the window's own pixels (the software setting, or when the "accelerated"
 //    renderer turns out to draw in software itself, as with a virtual display): while the
 //    window is exactly 640 x 480 the compositor draws straight into the window's pixel
 //    buffer, which the window system shows with no copy on our side; a window of another size
-//    gets the back buffer scaled into it.
-// Alt+Enter switches between the window and desktop full screen. Headless runs have no
-// window and no renderer: present only calls the present hook.
+//    gets the back buffer scaled into it by fit::SharpScaler.
+// The window can be resized and maximised. Alt+Enter switches between the window and desktop
+// full screen and is reported to the game (takeScreenModeSwitch) so it can be remembered.
+// Headless runs have no window and no renderer: present only calls the present hook.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -23,11 +26,16 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/screen_fit.h"
 #include "platform/text_codec.h"
 
 namespace plat {
 
 namespace {
+
+// A window never gets smaller than half the picture.
+constexpr int kMinWindowW = kScreenW / 2;
+constexpr int kMinWindowH = kScreenH / 2;
 
 struct WindowState {
   bool initialised = false;
@@ -37,11 +45,21 @@ struct WindowState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  // The window's pixels are drawn directly (no renderer). frame wraps the back buffer for
-  // scaled copies, made the first time the window is not the picture's size.
+  // The window's pixels are drawn directly (no renderer).
   bool drawsPixels = false;
-  SDL_Surface* frame = nullptr;
   FrameHook presentHook = nullptr;
+  int fit = kFitSharp;
+  int switchedTo = -1;  // the mode Alt+Enter chose, until the game takes it
+  int windowedW = 0, windowedH = 0;
+  int openedW = 0, openedH = 0;
+  detail::RenderedPicture rendered;  // through a graphics card
+  // Through the window's pixels: the scaler, the surface its borders were painted on, and
+  // whether the next present shows the whole window (borders included) or only the picture.
+  fit::SharpScaler scaler;
+  const void* paintedPixels = nullptr;
+  int paintedW = 0, paintedH = 0;
+  bool wholeWindowDue = true;
+  std::vector<uint32_t> converted;  // the scaled picture for a window of another pixel layout
 
   void reset() { *this = WindowState(); }
 };
@@ -94,19 +112,50 @@ int watchWindowSize(void*, SDL_Event* event) {
   return 1;
 }
 
+// The largest whole multiple of the picture, at most 3x, that fits the desktop's usable area
+// (the screen less panels and docks), or a size the player chose that still fits it.
+void openingSize(const Config& config, int* w, int* h) {
+  SDL_Rect usable{0, 0, kScreenW, kScreenH};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  if (config.windowW >= kMinWindowW && config.windowH >= kMinWindowH && config.windowW <= usable.w &&
+      config.windowH <= usable.h) {
+    *w = config.windowW;
+    *h = config.windowH;
+    return;
+  }
+  const int k = SDL_clamp(SDL_min(usable.w / kScreenW, usable.h / kScreenH), 1, 3);
+  *w = kScreenW * k;
+  *h = kScreenH * k;
+}
+
+// Remembers the window's size while it is a plain window, for the next start.
+void noteWindowedSize() {
+  if (!g_window.window) return;
+  const Uint32 flags = SDL_GetWindowFlags(g_window.window);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) {
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(g_window.window, &w, &h);
+  if (w > 0 && h > 0) {
+    g_window.windowedW = w;
+    g_window.windowedH = h;
+  }
+}
+
 void destroyWindow() {
   if (g_window.drawsPixels) {
     detail::drawScreenInto(nullptr);
     SDL_DelEventWatch(watchWindowSize, nullptr);
   }
+  detail::releaseRenderedPicture(g_window.rendered);
   if (g_window.texture) SDL_DestroyTexture(g_window.texture);
   if (g_window.renderer) SDL_DestroyRenderer(g_window.renderer);
   if (g_window.window) SDL_DestroyWindow(g_window.window);
-  if (g_window.frame) SDL_FreeSurface(g_window.frame);
+  g_window.paintedPixels = nullptr;
   g_window.texture = nullptr;
   g_window.renderer = nullptr;
   g_window.window = nullptr;
-  g_window.frame = nullptr;
   g_window.drawsPixels = false;
 }
 
@@ -125,12 +174,17 @@ bool createWindow(const Config& config) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (config.windowed == 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   g_window.fullScreen = config.windowed == 0;
+  int w = kScreenW, h = kScreenH;
+  openingSize(config, &w, &h);
   g_window.window = SDL_CreateWindow(config.windowTitle ? config.windowTitle : "", SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH, flags);
+                                     SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!g_window.window) {
     std::fprintf(stderr, "hinataboshi3: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
+  SDL_SetWindowMinimumSize(g_window.window, kMinWindowW, kMinWindowH);
+  g_window.windowedW = g_window.openedW = w;
+  g_window.windowedH = g_window.openedH = h;
   setWindowIcon(config.iconPath);
   return true;
 }
@@ -156,8 +210,9 @@ bool rasterizesInSoftware(SDL_Renderer* renderer) {
 }
 
 bool openWindow(const Config& config) {
+  g_window.fit = config.screenFit >= kFitWhole && config.screenFit <= kFitStretch ? config.screenFit : kFitSharp;
   if (!createWindow(config)) return false;
-  // Nearest-neighbour scaling keeps the pixels sharp.
+  // Textures start with nearest-neighbour scaling; the enlarged picture is scaled smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (!config.noHardware3D) {
     g_window.renderer = SDL_CreateRenderer(g_window.window, -1, SDL_RENDERER_ACCELERATED);
@@ -168,8 +223,6 @@ bool openWindow(const Config& config) {
     }
   }
   if (g_window.renderer) {
-    SDL_RenderSetLogicalSize(g_window.renderer, kScreenW, kScreenH);
-    SDL_RenderSetIntegerScale(g_window.renderer, SDL_TRUE);
     g_window.texture = SDL_CreateTexture(g_window.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          kScreenW, kScreenH);
     if (!g_window.texture) {
@@ -189,8 +242,8 @@ bool openWindow(const Config& config) {
 
 // Shows the screen through the window's pixels. A window exactly the picture's size in the
 // same pixel layout (the usual case) is drawn into directly, so presenting copies nothing;
-// any other gets the back buffer scaled by the largest whole multiple that fits (at least 1),
-// centred on black.
+// any other gets the back buffer scaled in as the ScreenFit setting says. Only the picture is
+// sent to the window system, unless the borders were just painted or the window uncovered.
 void presentPixels() {
   SDL_Surface* out = SDL_GetWindowSurface(g_window.window);
   if (!out) return;
@@ -198,35 +251,104 @@ void presentPixels() {
   const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   if (sameLayout && out->w == kScreenW && out->h == kScreenH && out->pitch == kScreenW * 4) {
     detail::drawScreenInto(static_cast<uint32_t*>(out->pixels));
-  } else {
-    detail::drawScreenInto(nullptr);
-    // The back buffer as a picture in the window's layout where they agree (its alpha is
-    // then ignored and SDL scales without converting), else as plain 32-bit RGB.
-    const uint32_t want = sameLayout ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_RGB888);
-    if (!g_window.frame || g_window.frame->format->format != want) {
-      if (g_window.frame) SDL_FreeSurface(g_window.frame);
-      g_window.frame = SDL_CreateRGBSurfaceWithFormatFrom(detail::ownScreenBuffer(), kScreenW, kScreenH, 32,
-                                                          kScreenW * 4, want);
-      if (!g_window.frame) return;
-      SDL_SetSurfaceBlendMode(g_window.frame, SDL_BLENDMODE_NONE);
-    }
-    const int scale = SDL_max(1, SDL_min(out->w / kScreenW, out->h / kScreenH));
-    SDL_Rect to{(out->w - kScreenW * scale) / 2, (out->h - kScreenH * scale) / 2, kScreenW * scale, kScreenH * scale};
-    SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
-    SDL_BlitScaled(g_window.frame, nullptr, out, &to);
+    SDL_UpdateWindowSurface(g_window.window);
+    return;
   }
-  SDL_UpdateWindowSurface(g_window.window);
+  detail::drawScreenInto(nullptr);
+  const fit::Placement at = fit::place(g_window.fit, out->w, out->h);
+  const bool borders = g_window.wholeWindowDue || g_window.paintedPixels != out->pixels ||
+                       g_window.paintedW != out->w || g_window.paintedH != out->h;
+  if (sameLayout && out->pitch % 4 == 0) {
+    g_window.scaler.draw(backBuffer(), static_cast<uint32_t*>(out->pixels), out->w, out->h, out->pitch / 4, at,
+                         borders);
+  } else {
+    // Another pixel layout: scaled in ours, then converted.
+    g_window.converted.resize(static_cast<size_t>(out->w) * static_cast<size_t>(out->h));
+    g_window.scaler.draw(backBuffer(), g_window.converted.data(), out->w, out->h, out->w, at, true);
+    SDL_ConvertPixels(out->w, out->h, SDL_PIXELFORMAT_ARGB8888, g_window.converted.data(), out->w * 4, format,
+                      out->pixels, out->pitch);
+  }
+  if (borders) {
+    g_window.paintedPixels = out->pixels;
+    g_window.paintedW = out->w;
+    g_window.paintedH = out->h;
+    g_window.wholeWindowDue = false;
+    SDL_UpdateWindowSurface(g_window.window);
+  } else {
+    const SDL_Rect picture{at.x, at.y, at.w, at.h};
+    SDL_UpdateWindowSurfaceRects(g_window.window, &picture, 1);
+  }
+}
+
+void presentRendered() {
+  SDL_UpdateTexture(g_window.texture, nullptr, backBuffer(), kScreenW * 4);
+  detail::drawFitted(g_window.renderer, g_window.texture, g_window.fit, g_window.rendered);
+  SDL_RenderPresent(g_window.renderer);
 }
 
 void toggleFullScreen() {
   if (!g_window.window) return;
-  g_window.fullScreen = !g_window.fullScreen;
-  SDL_SetWindowFullscreen(g_window.window, g_window.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  noteWindowedSize();
+  const bool fullScreen = !g_window.fullScreen;
+  if (SDL_SetWindowFullscreen(g_window.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  g_window.fullScreen = fullScreen;
+  g_window.switchedTo = fullScreen ? 0 : 1;
 }
 
 }  // namespace
 
 namespace detail {
+
+// A picture the size of a whole multiple is scaled by the card with nearest-neighbour; any
+// other is first drawn into a texture a whole multiple of its size, which is then scaled
+// smoothly (without render targets, or when that texture is too big for the card: smoothly
+// in one step).
+void drawFitted(SDL_Renderer* r, SDL_Texture* picture, int fit, RenderedPicture& state) {
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(r, &outW, &outH) != 0) return;
+  const fit::Placement at = fit::place(fit, outW, outH);
+  SDL_Texture* shown = picture;
+  if (!at.exact && state.canEnlarge) {
+    const int w = kScreenW * at.prescaleX, h = kScreenH * at.prescaleY;
+    if (!state.enlarged || state.enlargedW != w || state.enlargedH != h) {
+      releaseRenderedPicture(state);
+      if (SDL_RenderTargetSupported(r)) {
+        state.enlarged = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      }
+      state.enlargedW = w;
+      state.enlargedH = h;
+      if (state.enlarged) SDL_SetTextureScaleMode(state.enlarged, SDL_ScaleModeLinear);
+    }
+    if (state.enlarged && SDL_SetRenderTarget(r, state.enlarged) == 0) {
+      SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+      state.pictureScaleMode = SDL_ScaleModeNearest;
+      SDL_RenderCopy(r, picture, nullptr, nullptr);
+      SDL_SetRenderTarget(r, nullptr);
+      shown = state.enlarged;
+    } else {
+      releaseRenderedPicture(state);
+      state.canEnlarge = false;
+    }
+  }
+  if (shown == picture) {
+    const int mode = at.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (mode != state.pictureScaleMode) {
+      SDL_SetTextureScaleMode(picture, static_cast<SDL_ScaleMode>(mode));
+      state.pictureScaleMode = mode;
+    }
+  }
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  const SDL_Rect to{at.x, at.y, at.w, at.h};
+  SDL_RenderCopy(r, shown, nullptr, &to);
+}
+
+void releaseRenderedPicture(RenderedPicture& state) {
+  if (state.enlarged) SDL_DestroyTexture(state.enlarged);
+  state.enlarged = nullptr;
+  state.enlargedW = state.enlargedH = 0;
+  state.pictureScaleMode = -1;
+}
 
 bool headless() { return g_window.headless; }
 
@@ -294,15 +416,12 @@ bool isHeadless() { return g_window.headless; }
 void setPresentHook(FrameHook hook) { g_window.presentHook = hook; }
 
 void present() {
+  detail::finishScreen();
   if (g_window.drawsPixels) {
     presentPixels();
     frameLogPresent();
   } else if (g_window.renderer && g_window.texture) {
-    SDL_UpdateTexture(g_window.texture, nullptr, backBuffer(), kScreenW * 4);
-    SDL_SetRenderDrawColor(g_window.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_window.renderer);
-    SDL_RenderCopy(g_window.renderer, g_window.texture, nullptr, nullptr);
-    SDL_RenderPresent(g_window.renderer);
+    presentRendered();
     frameLogPresent();
   }
   if (g_window.presentHook) g_window.presentHook();
@@ -325,6 +444,13 @@ bool pollWindowEvents() {
         }
         if (ev.key.keysym.sym == SDLK_F12 && !ev.key.repeat) screenshotKeyPressed();
         break;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) noteWindowedSize();
+        // Uncovered or resized: the borders go to the window system again with the next picture.
+        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          g_window.wholeWindowDue = true;
+        }
+        break;
       default:
         break;
     }
@@ -334,6 +460,20 @@ bool pollWindowEvents() {
 }
 
 }  // namespace detail
+
+int takeScreenModeSwitch() {
+  const int mode = g_window.switchedTo;
+  g_window.switchedTo = -1;
+  return mode;
+}
+
+int windowedSize(int* w, int* h) {
+  if (!g_window.window) return -1;
+  noteWindowedSize();
+  *w = g_window.windowedW;
+  *h = g_window.windowedH;
+  return g_window.windowedW != g_window.openedW || g_window.windowedH != g_window.openedH ? 1 : 0;
+}
 
 int processMessages() {
   if (g_window.headless || !g_window.initialised) return (g_window.closed || detail::scriptedClose()) ? 1 : 0;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/debug_start.h"
 #include "core/app_state.h"
@@ -104,6 +106,49 @@ TEST_F(SettingsTest, WriterReplacesKeysAndKeepsOtherLines) {
   readConfig();
   EXPECT_EQ(gSettings.volume, 70);
   EXPECT_EQ(gSettings.windowed, 0);
+}
+
+TEST_F(SettingsTest, ScreenFitAndWindowSizeKeys) {
+  const struct {
+    const char* lines;
+    int fit, w, h;
+  } cases[] = {
+      {"", 1, 0, 0},  // an older file: fitted, the size chosen at start
+      {"画面の拡大方法=0\nウィンドウの幅=1600\nウィンドウの高さ=1000\n", 0, 1600, 1000},
+      {"画面の拡大方法=2\n", 2, 0, 0},
+      {"画面の拡大方法=9\nウィンドウの幅=800\n", 1, 0, 0},  // unknown fit; a width alone is no size
+      {"ウィンドウの幅=-5\nウィンドウの高さ=600\n", 1, 0, 0},
+      {"ウィンドウの幅=99999\nウィンドウの高さ=600\n", 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    writeConfigFile(GameString::fromUtf8(std::string("[Config]\n") + c.lines).c_str());
+    readConfig();
+    EXPECT_EQ((std::vector<int>{gSettings.screenFit, gSettings.windowW, gSettings.windowH}),
+              (std::vector<int>{c.fit, c.w, c.h}))
+        << c.lines;
+  }
+}
+
+// Alt+Enter and a resized window write their own keys only: a replay's volume and buttons in
+// memory never reach the player's file, and the next start reads the mode and size back.
+TEST_F(SettingsTest, ScreenModeAndWindowSizeWritersTouchOnlyTheirKeys) {
+  writeConfigFile(GameString::fromUtf8("; notes\r\n[Config]\r\nスクリーンモード=0\r\nBGMボリューム=10\r\n").c_str());
+  readConfig();
+  gSettings.volume = 70;
+  gSettings.windowed = 0;
+  ASSERT_EQ(writeScreenMode(), 1);
+  gSettings.windowW = 1600;
+  gSettings.windowH = 1000;
+  ASSERT_EQ(writeWindowSize(), 1);
+  const std::string out = readConfigFile();
+  EXPECT_NE(out.find("; notes"), std::string::npos);
+  EXPECT_NE(out.find(GameString::fromUtf8("BGMボリューム=10").c_str()), std::string::npos);
+  gSettings.reset();
+  loadStartSettings();
+  EXPECT_EQ(gSettings.windowed, 0);
+  EXPECT_EQ(gSettings.volume, 10);
+  EXPECT_EQ(gSettings.windowW, 1600);
+  EXPECT_EQ(gSettings.windowH, 1000);
 }
 
 TEST_F(SettingsTest, HandEditedUtf8FileIsReadAndKeptAsUtf8) {
