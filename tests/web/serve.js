@@ -1,6 +1,7 @@
 // Serves a built page folder on 127.0.0.1 only (static files, nothing above the folder).
 //   node serve.js FOLDER [PORT]     PORT 0 (the default) takes any free port
-// Prints "http://127.0.0.1:PORT/" once listening. Used by scripts/web --serve and the browser test.
+// Prints "http://127.0.0.1:PORT/" once listening. Hidden names (the build's .cmake folder) are
+// not served. Used by scripts/web --serve and the browser test.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -22,6 +23,10 @@ function serve(root, port, onListening) {
       return;
     }
     if (rel.endsWith('/')) rel += 'index.html';
+    if (rel.split('/').some((part) => part.startsWith('.'))) {
+      res.writeHead(404).end();
+      return;
+    }
     const file = path.resolve(root, '.' + rel);
     // Only files inside the folder, never through a link out of it.
     let real;

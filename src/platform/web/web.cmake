@@ -5,6 +5,7 @@ set(HB3_CONTENT_DIR "" CACHE PATH "The game folder of a desktop build (its data,
 if(NOT HB3_CONTENT_DIR OR NOT EXISTS ${HB3_CONTENT_DIR}/data)
   message(FATAL_ERROR "HB3_CONTENT_DIR must name a desktop build's game folder (scripts/web does this)")
 endif()
+set(HB3_PAGE_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page's files go")
 set(HB3_FONT_FILE /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf CACHE FILEPATH "The game font")
 
 file(GLOB HB3_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/platform/web/*.cpp)
@@ -20,7 +21,7 @@ set(HB3_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 add_executable(hinataboshi3 ${HB3_PLATFORM_SOURCES} ${HB3_GAME_SOURCES} src/app/main_web.cpp)
 target_include_directories(hinataboshi3 PRIVATE ${CMAKE_SOURCE_DIR}/src)
 set_target_properties(hinataboshi3 PROPERTIES OUTPUT_NAME index SUFFIX .html
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
+  RUNTIME_OUTPUT_DIRECTORY ${HB3_PAGE_DIR})
 # WebAssembly's 128-bit vectors carry the compositor's SSE4.1 loops.
 target_compile_options(hinataboshi3 PRIVATE -msimd128 -msse4.1)
 file(GLOB HB3_HOT_SOURCES CONFIGURE_DEPENDS src/platform/compositor*.cpp)
