@@ -63,6 +63,7 @@ class Game {
     }
     check(false, 'waited ' + seconds + ' s for ' + what + '; last state: ' + JSON.stringify(last && {
       frame: last.frame, scene: last.scene, fading: last.fading, mapName: last.mapName, titleSubState: last.titleSubState}));
+    await this.shot('failed');
     return null;
   }
   async framesPass(n) {
@@ -137,6 +138,37 @@ async function main() {
     check(colours > 16, 'the canvas shows the title picture (' + colours + ' colours sampled)');
     await game.shot('title');
     if (!title) return;
+
+    // The settings written at the title go to the browser's storage and are there after a reload.
+    // The window opens in 16 frames and each row move takes 8, which the state does not show.
+    const configReady = (cursor) => (s) => s.titleSubState === 4 && s.fading === 0 && s.configCursor === cursor;
+    const configSettled = async (cursor, what) => (await game.waitFor(configReady(cursor), what)) && (await game.framesPass(20), true);
+    for (let i = 0; i < 2; i++) {
+      await game.press('ArrowUp');
+      if (!await game.waitFor(titleMenuReady, 'the title cursor')) return;
+    }
+    await game.press('KeyZ');  // "設定"
+    if (!await configSettled(0, 'the settings window')) return;
+    const before = (await game.state()).settings.volume;
+    check(before === 80, 'a first visit has the shipped settings (volume ' + before + ')');
+    await game.press('ArrowDown');
+    if (!await configSettled(1, 'the volume row')) return;
+    await game.press('KeyZ');  // louder
+    const louder = await game.waitFor((s) => s.settings.volume > before, 'the louder volume');
+    if (!louder) return;
+    const after = louder.settings.volume;
+    await game.press('ArrowUp');
+    if (!await configSettled(0, 'the first row')) return;
+    await game.press('ArrowUp');
+    if (!await configSettled(12, '"設定保存"')) return;
+    await game.press('KeyZ');
+    if (!await game.waitFor(titleMenuReady, 'the title menu after saving the settings')) return;
+    await page.reload();
+    const reloaded = await game.waitFor(titleMenuReady, 'the title menu after a reload');
+    check(!!reloaded && reloaded.settings.volume === after,
+      'the settings saved at the title are there after a reload (volume ' + before + ' -> ' + after + ' -> ' +
+      (reloaded && reloaded.settings.volume) + ')');
+    if (!reloaded) return;
 
     // A new game in slot 1 through the opening into the tutorial.
     if (!await chooseSlot(game, 1, 1)) return;

@@ -326,15 +326,22 @@ Module['preRun'].push(function() {
   Module['addRunDependency']('hb3-saves');
   FS.syncfs(true, function(err) {
     if (err) console.warn('hinataboshi3: the browser storage cannot be read; saves will not last: ' + err);
-    // A first visit starts with the settings the game ships with.
-    try {
-      if (!FS.analyzePath(HB3.saveDir + '/config.ini').exists && FS.analyzePath('/shipped/config.ini').exists)
-        FS.writeFile(HB3.saveDir + '/config.ini', FS.readFile('/shipped/config.ini'));
-    } catch (e) {}
     FS.chdir('/game');
     HB3.watchSaveWrites();
     Module['removeRunDependency']('hb3-saves');
   });
 });
+// Once the content pack is in place (before the game starts): a first visit starts with the
+// settings the game ships with.
+var hb3ShellInitialized = Module['onRuntimeInitialized'];
+Module['onRuntimeInitialized'] = function() {
+  try {
+    if (!FS.analyzePath(HB3.saveDir + '/config.ini').exists && FS.analyzePath('/shipped/config.ini').exists)
+      FS.writeFile(HB3.saveDir + '/config.ini', FS.readFile('/shipped/config.ini'));
+  } catch (e) {
+    console.warn('hinataboshi3: the shipped settings could not be copied: ' + e);
+  }
+  if (hb3ShellInitialized) hb3ShellInitialized();
+};
 Module['print'] = function(text) { console.log(text); };
 Module['printErr'] = function(text) { console.warn(text); };
