@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -70,13 +74,19 @@ ClockState& clk() {
 }
 
 // Sleeps until the monotonic clock reads `deadline` (nanoseconds); a signal does not cut the
-// wait short.
+// wait short. In a browser the wait hands the page back to the browser (which draws the canvas
+// and delivers keys meanwhile) and the game carries on where it stopped.
 void sleepUntil(int64_t deadline) {
+#ifdef __EMSCRIPTEN__
+  const int64_t left = deadline - monotonicNanos();
+  emscripten_sleep(left > 0 ? static_cast<unsigned>((left + kNanosPerMs - 1) / kNanosPerMs) : 0);
+#else
   timespec t{};
   t.tv_sec = static_cast<time_t>(deadline / 1000000000);
   t.tv_nsec = static_cast<long>(deadline % 1000000000);
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
   }
+#endif
 }
 
 }  // namespace

@@ -22,13 +22,22 @@ inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi :
 
 // Functions using SSE4.1 say so, for tools that compile the platform sources with their own
 // flags (the game builds the compositor for x86-64-v2, which has SSE4.1).
+// WebAssembly builds take SSE4.1 as a whole (-msse4.1 over SIMD128) and know no such attribute.
+#ifdef __EMSCRIPTEN__
+#define HB3_SSE41
+#else
 #define HB3_SSE41 __attribute__((target("sse4.1")))
+#endif
 
 // ---- The row loops in use ------------------------------------------------------------------
 
 bool processorHasAvx2() {
+#ifdef __EMSCRIPTEN__
+  return false;  // WebAssembly vectors are 128 bits wide
+#else
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2");
+#endif
 }
 
 const rows::RowSet* pickRows() {

@@ -1,9 +1,6 @@
 // Image slots and the drawing calls of the platform: loading pictures (BMP and PNG),
 // cutting them into cells, screen images and captures, and the draws that hand the
 // pixels to the compositor.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -114,27 +111,10 @@ bool recomputeOpaque(const ImageSlot& s) {
 // Loads a picture into 0xAARRGGBB pixels with green keyed. False when it cannot be read.
 bool loadPixels(const char* sjisPath, std::vector<uint32_t>& out, int& w, int& h) {
   const std::string host = text::hostPath(sjisPath ? sjisPath : "");
-  SDL_Surface* loaded = IMG_Load(host.c_str());
-  if (!loaded) {
+  if (!detail::decodePicture(host.c_str(), out, w, h)) {
     detail::reportMissing("image", host.c_str());
     return false;
   }
-  SDL_Surface* conv = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!conv) {
-    detail::reportMissing("image", host.c_str());
-    return false;
-  }
-  w = conv->w;
-  h = conv->h;
-  out.resize(static_cast<size_t>(w) * h);
-  SDL_LockSurface(conv);
-  for (int y = 0; y < h; ++y) {
-    std::memcpy(out.data() + static_cast<size_t>(y) * w, static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
-                static_cast<size_t>(w) * 4);
-  }
-  SDL_UnlockSurface(conv);
-  SDL_FreeSurface(conv);
   comp::keyGreen(out.data(), static_cast<int>(out.size()));
   return true;
 }
@@ -385,12 +365,7 @@ const uint32_t* backBuffer() { return drawingCanvas().px; }
 
 int saveScreenshot(const char* hostPath) {
   if (!hostPath) return -1;
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(drawingCanvas().px, kScreenW, kScreenH, 32, kScreenW * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888);
-  if (!surf) return -1;
-  const int rc = IMG_SavePNG(surf, hostPath);
-  SDL_FreeSurface(surf);
-  return rc == 0 ? 0 : -1;
+  return detail::writePicture(drawingCanvas().px, kScreenW, kScreenH, hostPath);
 }
 
 }  // namespace plat

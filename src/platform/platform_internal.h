@@ -1,11 +1,12 @@
 // Glue between the files of the platform layer. Not for game code.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
+#include <vector>
 
 #include "platform/compositor.h"
+
+union SDL_Event;
 
 namespace plat::detail {
 
@@ -41,6 +42,11 @@ uint32_t* ownScreenBuffer();
 void finishScreen();
 void imagesInit();
 void imagesShutdown();
+// The picture files themselves, by the backend (sdl/pictures.cpp, web/pictures.cpp):
+// a BMP or PNG at a host path decoded into 0xAARRGGBB pixels (false when it cannot be read),
+// and pixels written as a PNG (0 on success).
+bool decodePicture(const char* hostPath, std::vector<uint32_t>& out, int& w, int& h);
+int writePicture(const uint32_t* px, int w, int h, const char* hostPath);
 
 // font.cpp
 void fontInit();

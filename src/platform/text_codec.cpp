@@ -30,6 +30,12 @@ struct CodecState {
     opened = true;
     toUtf8 = iconv_open("UTF-8", "CP932");
     toSjis = iconv_open("CP932", "UTF-8");
+#ifdef __EMSCRIPTEN__
+    // The browser build's C library knows only plain Shift-JIS (with ASCII below 0x80, so
+    // paths keep their backslashes); the circled digits of code page 932 become replacements.
+    if (toUtf8 == reinterpret_cast<iconv_t>(-1)) toUtf8 = iconv_open("UTF-8", "SHIFT_JIS");
+    if (toSjis == reinterpret_cast<iconv_t>(-1)) toSjis = iconv_open("SHIFT_JIS", "UTF-8");
+#endif
     if (toUtf8 == reinterpret_cast<iconv_t>(-1) || toSjis == reinterpret_cast<iconv_t>(-1)) {
       std::fprintf(stderr, "hinataboshi3: iconv has no CP932 conversion\n");
     }

@@ -1,0 +1,136 @@
+// Start-up and shutdown of the platform in a browser, the picture on the page's canvas, and
+// the keyboard and controllers (read through page.js, which keeps the keys held and asks the
+// Gamepad API). The page scales the canvas to fit with sharp pixels; Alt+Enter or the page's
+// button switch to full screen. F12 asks for a screenshot, which becomes a PNG download.
+// A browser page is never headless; fed input (recordings, replays) works as on the desktop.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+namespace plat {
+
+namespace {
+
+struct WebState {
+  bool initialised = false;
+  bool scripted = false;
+  int scriptedBits = 0;
+  bool scriptedEscape = false;
+  bool scriptedClose = false;
+  bool scriptedScreenshot = false;
+  FrameHook presentHook = nullptr;
+
+  void reset() { *this = WebState(); }
+};
+
+WebState g_web;
+
+EM_JS(void, pageInit, (), { HB3.init(); });
+EM_JS(void, pagePresent, (const uint32_t* px), { HB3.present(px); });
+EM_JS(int, pagePadBits, (), { return HB3.padBits(); });
+EM_JS(int, pageEscapeHeld, (), { return HB3.keys.Escape ? 1 : 0; });
+EM_JS(int, pageTakeScreenshotPresses, (), {
+  var n = HB3.screenshotPresses;
+  HB3.screenshotPresses = 0;
+  return n;
+});
+
+}  // namespace
+
+namespace detail {
+
+bool headless() { return false; }
+
+bool pollWindowEvents() { return false; }  // a page is closed by leaving it, never by the game
+
+void reportMissing(const char* what, const char* hostPath) {
+  static std::set<std::string> reported;  // grows only with distinct missing assets
+  if (reported.insert(hostPath).second) std::fprintf(stderr, "hinataboshi3: missing %s %s\n", what, hostPath);
+}
+
+void inputInit(bool) {}
+void inputShutdown() {}
+bool scriptedClose() { return g_web.scriptedClose; }
+bool scriptedMode() { return g_web.scripted; }
+void screenshotKeyPressed() {}
+
+}  // namespace detail
+
+int init(const Config&) {
+  if (g_web.initialised) shutdown();
+  FrameHook hook = g_web.presentHook;
+  g_web.reset();
+  g_web.presentHook = hook;
+  pageInit();
+  g_web.initialised = true;
+  detail::clockInit(false);
+  detail::imagesInit();
+  detail::audioInit(false);
+  detail::fontInit();
+  return 0;
+}
+
+void shutdown() {
+  if (!g_web.initialised) return;
+  detail::filesShutdown();
+  detail::fontShutdown();
+  detail::audioShutdown();
+  detail::imagesShutdown();
+  FrameHook hook = g_web.presentHook;
+  g_web.reset();
+  g_web.presentHook = hook;
+}
+
+bool isHeadless() { return false; }
+
+void setPresentHook(FrameHook hook) { g_web.presentHook = hook; }
+
+void present() {
+  pagePresent(backBuffer());
+  if (g_web.presentHook) g_web.presentHook();
+}
+
+int processMessages() {
+  if (g_web.scripted) return g_web.scriptedClose ? 1 : 0;
+  return 0;
+}
+
+void setScriptedInput(int padBits, bool escape, bool close, bool screenshot) {
+  g_web.scriptedBits = padBits;
+  g_web.scriptedEscape = escape;
+  g_web.scriptedClose = close;
+  g_web.scriptedScreenshot = screenshot;
+}
+
+void useScriptedInput(bool on) { g_web.scripted = on; }
+
+DeviceInput readDevices() {
+  DeviceInput in;
+  in.padBits = pagePadBits();
+  in.escape = pageEscapeHeld() != 0;
+  return in;
+}
+
+int keyDown(int key) {
+  if (key != kKeyEscape) return 0;
+  if (g_web.scripted) return g_web.scriptedEscape ? 1 : 0;
+  return pageEscapeHeld();
+}
+
+int padState() {
+  if (g_web.scripted) return g_web.scriptedBits;
+  return pagePadBits();
+}
+
+int takeScreenshotRequest() {
+  const bool fed = g_web.scriptedScreenshot;
+  g_web.scriptedScreenshot = false;
+  return (pageTakeScreenshotPresses() > 0 || fed) ? 1 : 0;
+}
+
+}  // namespace plat
