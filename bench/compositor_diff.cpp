@@ -30,6 +30,7 @@ struct Picture {
   std::vector<uint32_t> px;
   int w = 0, h = 0, pitch = 0;
   bool opaque = false;
+  std::vector<int16_t> rows;  // the spans the game's compositor skips to (the reference has none)
 };
 
 // Pictures of the kinds the game draws: opaque, keyed sprites, soft alpha, and noise.
@@ -63,6 +64,8 @@ Picture makePicture(Rng& r) {
   bool opaque = true;
   for (int y = 0; y < p.h; ++y) opaque &= comp::keyGreen(p.px.data() + static_cast<size_t>(y) * p.pitch, p.w);
   p.opaque = opaque;
+  p.rows.resize(static_cast<size_t>(p.h) * 2);
+  comp::findRowSpans(p.px.data(), p.w, p.h, p.pitch, p.rows.data());
   return p;
 }
 
@@ -74,6 +77,7 @@ View viewOf(const Picture& p) {
   v.h = p.h;
   v.pitch = p.pitch;
   v.opaque = p.opaque;
+  if constexpr (requires { v.rows; }) v.rows = p.rows.data();
   return v;
 }
 

@@ -266,6 +266,17 @@ bool keyGreen(uint32_t* px, int count) {
   return opaque;
 }
 
+void findRowSpans(const uint32_t* px, int w, int h, int pitch, int16_t* rows) {
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = px + static_cast<size_t>(y) * pitch;
+    int first = 0, end = w;
+    while (first < w && (row[first] >> 24) == 0) ++first;
+    while (end > first && (row[end - 1] >> 24) == 0) --end;
+    rows[2 * y] = static_cast<int16_t>(first);
+    rows[2 * y + 1] = static_cast<int16_t>(end);
+  }
+}
+
 void clear(Canvas& c, uint32_t colour) {
   std::fill(c.px, c.px + static_cast<size_t>(c.w) * c.h, colour | 0xFF000000u);
 }
@@ -304,11 +315,22 @@ void drawPart(Canvas& c, const ImageView& src, int x, int y, int srcX, int srcY,
   const rows::RunFn blend = runFor(mirrored ? rows::kRowMirrored : rows::kRow, op);
   // An opaque picture in a plain draw is copied row by row.
   const bool copy = !mirrored && op == rows::kCopy && src.opaque;
+  // A transparent draw changes nothing where the picture's alpha is 0: each row only blends
+  // the span that holds something.
+  const int16_t* spans = transparent && !mirrored ? src.rows : nullptr;
   for (int row = y1; row < y2; ++row) {
     const uint32_t* s = src.px + static_cast<size_t>(srcY + row - y) * src.pitch + srcX;
     uint32_t* d = c.px + static_cast<size_t>(row) * c.w + x1;
     if (copy) {
       std::memcpy(d, s + (x1 - x), static_cast<size_t>(n) * sizeof(uint32_t));
+      continue;
+    }
+    if (spans) {
+      const int16_t* span = spans + 2 * (srcY + row - y);
+      const int from = std::max(x1, x + span[0] - srcX), to = std::min(x2, x + span[1] - srcX);
+      if (from >= to) continue;
+      run.px = s + (from - x);
+      blend(d + (from - x1), to - from, run, level);
       continue;
     }
     // Mirrored, screen column x + i shows source column w - 1 - i.

@@ -26,14 +26,21 @@ constexpr uint32_t kOpaqueGreen = 0xFF00FF00u;
 enum Mode : int { kNone = 0, kAlpha = 1, kAdd = 2, kSub = 3 };
 
 // A picture to read from. `pitch` is in pixels. `opaque` promises that every pixel has
-// alpha 255 (no keyed green either), which lets plain draws copy whole rows.
+// alpha 255 (no keyed green either), which lets plain draws copy whole rows. `rows`, when
+// given, holds for each row the columns [first, end) outside which every pixel has alpha 0
+// (first == end for an empty row): a transparent draw leaves the canvas alone there, so it
+// skips them (see findRowSpans).
 struct ImageView {
   const uint32_t* px = nullptr;
   int w = 0;
   int h = 0;
   int pitch = 0;
   bool opaque = false;
+  const int16_t* rows = nullptr;
 };
+
+// Fills rows (2 * h entries) with each row's [first, end) of pixels whose alpha is not 0.
+void findRowSpans(const uint32_t* px, int w, int h, int pitch, int16_t* rows);
 
 struct Canvas {
   uint32_t* px = nullptr;

@@ -24,6 +24,7 @@ struct ImageSlot {
   int w = 0;
   int h = 0;
   std::vector<uint32_t> px;
+  std::vector<int16_t> rows;  // comp::ImageView::rows, made whenever the pixels change
 };
 
 // Everything this file owns: the back buffer, its canvas and the image slots. The canvas
@@ -53,6 +54,7 @@ struct ImageState {
       s.opaque = false;
       s.w = s.h = 0;
       std::vector<uint32_t>().swap(s.px);
+      std::vector<int16_t>().swap(s.rows);
     }
     lowestFree = 0;
   }
@@ -85,6 +87,7 @@ int allocSlot(int w, int h) {
     s.h = h;
     s.opaque = true;
     s.px.assign(static_cast<size_t>(w) * h, 0xFF000000u);
+    s.rows.clear();
     S.lowestFree = i + 1;
     return i + 1;
   }
@@ -99,13 +102,26 @@ comp::ImageView viewOf(const ImageSlot& s) {
   v.h = s.h;
   v.pitch = s.w;
   v.opaque = s.opaque;
+  v.rows = s.rows.size() == static_cast<size_t>(s.h) * 2 ? s.rows.data() : nullptr;
   return v;
 }
 
-bool recomputeOpaque(const ImageSlot& s) {
-  for (uint32_t p : s.px)
-    if ((p >> 24) != 255u) return false;
-  return true;
+// Works out what the compositor may know of the pixels: opaque, and the rows' spans. Called
+// whenever they change. A picture wider than the spans can count is drawn without them.
+void examinePixels(ImageSlot& s) {
+  s.opaque = true;
+  for (uint32_t p : s.px) {
+    if ((p >> 24) != 255u) {
+      s.opaque = false;
+      break;
+    }
+  }
+  if (s.opaque || s.w > 32767) {
+    s.rows.clear();
+    return;
+  }
+  s.rows.resize(static_cast<size_t>(s.h) * 2);
+  comp::findRowSpans(s.px.data(), s.w, s.h, s.w, s.rows.data());
 }
 
 // Loads a picture into 0xAARRGGBB pixels with green keyed. False when it cannot be read.
@@ -220,7 +236,7 @@ int loadImage(const char* sjisPath) {
   if (handle < 0) return -1;
   ImageSlot& s = st().slots[handle - 1];
   s.px.swap(px);
-  s.opaque = recomputeOpaque(s);
+  examinePixels(s);
   return handle;
 }
 
@@ -246,7 +262,7 @@ int loadImageCells(const char* sjisPath, int count, int columns, int rows, int w
       std::memcpy(s.px.data() + static_cast<size_t>(y) * w, px.data() + static_cast<size_t>(oy + y) * pw + ox,
                   static_cast<size_t>(n) * 4);
     }
-    s.opaque = recomputeOpaque(s);
+    examinePixels(s);
     out[i] = handle;
   }
   return 0;
@@ -263,6 +279,7 @@ void freeImage(int handle) {
   if (!s) return;
   s->used = false;
   std::vector<uint32_t>().swap(s->px);
+  std::vector<int16_t>().swap(s->rows);
   s->w = s->h = 0;
   ImageState& S = st();
   if (handle - 1 < S.lowestFree) S.lowestFree = handle - 1;
@@ -281,7 +298,7 @@ void captureScreen(int x1, int y1, int x2, int y2, int image) {
   ImageSlot* s = slotOf(image);
   if (!s) return;
   comp::capture(drawingCanvas(), x1, y1, x2, y2, s->px.data(), s->w, s->h);
-  s->opaque = recomputeOpaque(*s);
+  examinePixels(*s);
 }
 
 int imageSize(int handle, int* w, int* h) {
