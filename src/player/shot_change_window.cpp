@@ -33,6 +33,13 @@ constexpr CrossPlace kCross[5] = {
     {kCentreX, kCentreY + kArm, kShotGravity}, // down
 };
 
+// The shot type of the cross place at a cursor position; the gatling off the cross.
+int typeAt(int x, int y) {
+  for (const CrossPlace& c : kCross)
+    if (c.cursorX == x && c.cursorY == y) return c.type;
+  return kShotGatling;
+}
+
 void drawEmblem() {
   uint32_t orange = plat::makeColour(255, 192, 64);
   plat::setBlendMode(plat::kBlendAdd, 160);
@@ -112,34 +119,34 @@ void shotChangeWindowFrame() {
   w.directionLatch = anyDirection ? 1 : 0;
 
   if (!w.moving) {
-    const bool atCentre = w.cursorX == kCentreX && w.cursorY == kCentreY;
+    // Every glide ends on a place of the cross: what is chosen is the icon the cursor ends on.
     if (dy < 0 && w.cursorY > kCentreY - kArm) {
       w.targetX = kCentreX;
       w.targetY = w.cursorY - kArm;
       w.stepY = -kGlideSpeed;
       w.stepX = (kCentreX - w.cursorX) / kGlideFrames;
-      w.selected = atCentre ? kShotBlast : kShotGatling;
+      w.selected = typeAt(w.targetX, w.targetY);
       w.moving = 1;
     } else if (dy > 0 && w.cursorY < kCentreY + kArm) {
       w.targetX = kCentreX;
       w.targetY = w.cursorY + kArm;
       w.stepY = kGlideSpeed;
       w.stepX = (kCentreX - w.cursorX) / kGlideFrames;
-      w.selected = atCentre ? kShotGravity : kShotGatling;
+      w.selected = typeAt(w.targetX, w.targetY);
       w.moving = 1;
     } else if (dx < 0 && w.cursorX > kCentreX - kArm) {
       w.targetX = w.cursorX - kArm;
       w.targetY = kCentreY;
       w.stepX = -kGlideSpeed;
       w.stepY = (kCentreY - w.cursorY) / kGlideFrames;
-      w.selected = atCentre ? kShotStorm : kShotGatling;
+      w.selected = typeAt(w.targetX, w.targetY);
       w.moving = 1;
     } else if (dx > 0 && w.cursorX < kCentreX + kArm) {
       w.targetX = w.cursorX + kArm;
       w.targetY = kCentreY;
       w.stepX = kGlideSpeed;
       w.stepY = (kCentreY - w.cursorY) / kGlideFrames;
-      w.selected = atCentre ? kShotWave : kShotGatling;
+      w.selected = typeAt(w.targetX, w.targetY);
       w.moving = 1;
     }
   }

@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "core/sound.h"
 #include "core/transition.h"
+#include "enemies/defeat.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "save/save_data.h"
@@ -168,6 +169,9 @@ int startEnding() {
   startMusicLoop(GameString("BGM_Ending.mp3"));
   requestTransition(kTransitionSlow, 1);
   replaceSceneImage(kEndingImages[0]);
+  // The last boss's defeat sequence is over for good: nothing of it (frames left, boss number)
+  // follows the hero into the ending and the cleared save, as after a new game.
+  gBossDefeat.reset();
   gField.bossSequenceRunning = 0;
   gProgress.progressFlags[kFlagEndingSeen] = 1;
   gEnding.frameCounter = 0;

@@ -492,7 +492,16 @@ TEST(WorldContent, MapEditsLandOnTheTilesTheyAreMeantFor) {
   EXPECT_LE(p11.attributes[1], 10);   // what broken blocks leave is passable
   EXPECT_LE(p11.attributes[31], 10);  // revealed hidden blocks too
   MapFile home = loadShipped("Home_1-1");
-  for (int y = 38; y <= 41; ++y) EXPECT_GE(home.attributeAt(64, y), int(kAttrSolid)) << y;
+  // The rocks the first boss clears (column 64, rows 38..43) stand in the open: once they are
+  // gone, what shows is the sky above them and beside them, never the inside of the tunnel or
+  // of the ground; the dip they leave has a floor.
+  for (int y = 38; y <= 43; ++y) EXPECT_GE(home.attributeAt(64, y), int(kAttrSolid)) << y;
+  for (int y = 1; y < 38; ++y) EXPECT_EQ(home.tile(64, y), 0) << "open sky above, row " << y;
+  for (int y = 38; y <= 43; ++y) EXPECT_EQ(home.tile(63, y), 0) << "open on its west side, row " << y;
+  EXPECT_GE(home.attributeAt(63, 44), int(kAttrSolid));
+  EXPECT_GE(home.attributeAt(64, 44), int(kAttrSolid));
+  // The mountain's face right behind them keeps them from being jumped.
+  for (int y = 24; y <= 37; ++y) EXPECT_GE(home.attributeAt(65, y), int(kAttrSolid)) << "face, row " << y;
   MapFile cellar = loadShipped("Home_1-2");
   EXPECT_EQ(cellar.keySwitches[0].active, 1);
   for (int y = 8; y <= 9; ++y)

@@ -45,6 +45,24 @@ TEST(ScenePictures, EveryPictureHasItsSize) {
   }
 }
 
+// The config window opens over the title menu: its frame cell, drawn opaque over the blended
+// background, is solid everywhere, so nothing of the menu behind it reads through.
+TEST(ScenePictures, TheConfigWindowHidesTheTitleMenuBehindIt) {
+  SDL_Surface* s = IMG_Load((std::string(HB3_GAME_DIR) + "/data/st_config_window.png").c_str());
+  ASSERT_NE(s, nullptr) << IMG_GetError();
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  ASSERT_NE(c, nullptr);
+  int see = 0;
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 480; ++x) {
+      const uint32_t p = static_cast<const uint32_t*>(c->pixels)[y * (c->pitch / 4) + x];
+      see += (p & 0xFFFFFFu) == 0x00FF00u || (p >> 24) != 0xFFu;
+    }
+  EXPECT_EQ(see, 0) << "pixels of the frame cell that let the title menu through";
+  SDL_FreeSurface(c);
+  SDL_FreeSurface(s);
+}
+
 // The keepers are added onto the shop picture centred on x 200 and standing on the bottom edge:
 // they must fit left of the item list and have a black (adds nothing) background.
 TEST(ScenePictures, KeepersFitBesideTheListOnBlack) {

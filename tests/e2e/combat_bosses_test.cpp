@@ -274,12 +274,12 @@ FightLog fightFromDebugStart(const BossCase& c) {
 // Rooms: full width unless the boss walks to and fro.
 constexpr int kFullLeft = 0, kFullRight = 75;
 
-TEST(Bosses, GolemStandsTallAndIsHurtOnlyAtItsHead) {
+TEST(Bosses, GolemFallsToShotsFromALedgeLevelWithItsHead) {
   // The hero stands on a long ledge level with the golem's head.
   fightFromDebugStart({"golem", 1, 4, 0, 30, 1, 12, 17, kFullLeft, kFullRight, {{19, 1, 74}}, {}, {}, {}, 9000});
 }
 
-TEST(Bosses, BalloonSlimeFloatsAfterTheHero) {
+TEST(Bosses, BalloonSlimeFallsToJumpingShots) {
   fightFromDebugStart({"balloon", 2, 6, 0, 40, 16, 20, 42, kFullLeft, kFullRight, {}, {}, {}, {.jump = true}, 9000});
 }
 
@@ -292,26 +292,26 @@ TEST(Bosses, SnowmanGrowsThroughSixPhases) {
   EXPECT_GT(log.scales.back(), log.scales.front()) << "it grew";
 }
 
-TEST(Bosses, MotherCoreDriftsAndOnlyTheChargeShotTellsReally) {
+TEST(Bosses, MotherCoreFallsToShotsFromACagedLedge) {
   // The hero, caged on a ledge, shoots level with the heights the core drifts through most.
   fightFromDebugStart({"mothercore", 4, 10, 0, 36, 24, 44, 31, kFullLeft, kFullRight, {{33, 35, 53, true}},
                        {{20, 10, 1}, {50, 10, 2}}, {}, {}, 12000});
 }
 
-TEST(Bosses, TurtleChiefWalksToAndFro) {
+TEST(Bosses, TurtleChiefFallsInAWalledRoom) {
   fightFromDebugStart({"turtle", 5, 11, 10, 40, 36, 20, 42, 4, 60, {}, {}, {}, {}, 9000});
 }
 
-TEST(Bosses, ButterflyGlidesBetweenItsSpots) {
+TEST(Bosses, ButterflyFallsInAFullRoom) {
   fightFromDebugStart({"butterfly", 6, 12, 10, 40, 20, 28, 42, kFullLeft, kFullRight, {}, {}, {}, {}, 15000});
 }
 
-TEST(Bosses, WitchTeleportsAmongHerPlaces) {
+TEST(Bosses, WitchFallsToShotsFromALedge) {
   // The ledge puts the hero's shots level with four of her places.
   fightFromDebugStart({"witch", 7, 13, 10, 50, 32, 46, 34, kFullLeft, kFullRight, {{36, 40, 52}}, {}, {}, {}, 15000});
 }
 
-TEST(Bosses, ShadowCastsThenDashes) {
+TEST(Bosses, ShadowFallsToTheWaveShotFromACagedLedge) {
   fightFromDebugStart({"shadow", 8, 14, 10, 40, 15, 46, 21, kFullLeft, kFullRight, {{23, 40, 52, true}}, {}, {},
                        {.weapon = Weapon::Wave}, 15000});
 }
@@ -335,7 +335,7 @@ TEST(Bosses, BlueMotherCore) {
                        {{20, 10, 7}, {50, 10, 8}, {40, 5, 9}}, {}, {}, 15000});
 }
 
-TEST(Bosses, TheGreatRedSlimeHardensUntilOnlyTheChargeShotHurts) {
+TEST(Bosses, TheGreatRedSlimeRisesThroughEveryPhaseAndFallsToTheChargeShot) {
   const FightLog log = fightFromDebugStart({"final", 13, 19, 0, 35, 36, 15, 42, 4, 50, {}, {},
                                             {"ガトリングショットLV=60"},
                                             {.weapon = Weapon::HopAndShoot, .charge = true}, 15000});

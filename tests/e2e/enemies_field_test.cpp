@@ -37,7 +37,8 @@ TEST(EnemiesField, PlacedSlimesFallToTheFloorWalkTurnAndShoot) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
   int landed = 0, turned = 0, shot = 0;
-  int landedX = 0, leftmost = 10000;
+  int landedX = 0, leftmost = 10000, shotLife = 0;
+  double shotX = 0;
   for (int f : o.dumpFrames) {
     const auto& d = r.dump(f);
     if (d.integer("scene") != 1) continue;
@@ -66,7 +67,15 @@ TEST(EnemiesField, PlacedSlimesFallToTheFloorWalkTurnAndShoot) {
       EXPECT_EQ(d.integer("enemyShots.0.row"), 2);
       EXPECT_EQ(d.integer("enemyShots.0.column"), 0);
       EXPECT_DOUBLE_EQ(d.num("enemyShots.0.vx") * d.num("enemyShots.0.vx"), 2.25) << "slow, straight ahead";
-      EXPECT_EQ(d.integer("enemyShots.0.life") <= 255, true);
+      // Fired since the last dump ten frames ago, with 255 frames to live, one gone each frame.
+      EXPECT_GE(d.integer("enemyShots.0.life"), 255 - 10);
+      EXPECT_LT(d.integer("enemyShots.0.life"), 255);
+      shotLife = d.integer("enemyShots.0.life");
+      shotX = d.num("enemyShots.0.x");
+    } else if (shot && f == shot + 10) {
+      ASSERT_FALSE(d.at("enemyShots").items.empty()) << "the shot still flies";
+      EXPECT_EQ(d.integer("enemyShots.0.life"), shotLife - 10);
+      EXPECT_DOUBLE_EQ(d.num("enemyShots.0.x"), shotX + 10 * d.num("enemyShots.0.vx"));
     }
   }
   ASSERT_GT(landed, 0) << "never landed";

@@ -139,6 +139,69 @@ TEST(MenusScenes, TheSurfaceShopSellsAndSellsOut) {
   EXPECT_EQ(after.integer("player.px"), 31 * 32);
 }
 
+// The hub shop's map piece (800 coins, slot 4) sells out with its flag: a second purchase is
+// refused and costs nothing.
+TEST(MenusScenes, TheHubShopSellsItsMapPieceOnce) {
+  GameFolder game("menus-hub-shop");
+  game.copyContentMap("Main_2-2");
+  game.copyContentTexts();
+  game.writeDebugStart("Main_2-2", 49, 30, {"所持コイン数=2000"});
+  Script s(game);
+  s.waitFor(settledIn(kSceneField), "the field");
+  s.press("up");
+  const int open = s.waitFor(settledIn(kSceneShop), "the shop");
+  // Down three times to the map piece; then decide, "はい", decide and close the message, twice.
+  const int down = open + 1, first = down + 50, second = first + 120, leave = second + 120, end = leave + 50;
+  for (const auto& [frame, token] : std::vector<std::pair<int, const char*>>{
+           {down, "down"}, {down + 12, "down"}, {down + 24, "down"},
+           {first, "b0"}, {first + 20, "up"}, {first + 35, "b0"}, {first + 70, "b0"},
+           {second, "b0"}, {second + 20, "up"}, {second + 35, "b0"}, {second + 70, "b0"}, {leave, "b1"}})
+    s.pressAt(frame, token);
+  harness::RunResult r = s.run(end - s.frame(), {first - 1, second - 1, second + 60, leave - 1, end},
+                               {first - 1, second + 60});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const auto& before = r.dump(first - 1);
+  ASSERT_EQ(before.integer("scene"), kSceneShop);
+  EXPECT_EQ(before.integer("shop.cursor"), 3);
+  EXPECT_EQ(before.integer("shop.prices.3"), 800);
+  const int pieces = before.integer("mapPieces");
+  const auto& bought = r.dump(second - 1);
+  EXPECT_EQ(bought.integer("player.coins"), 1200);
+  EXPECT_EQ(bought.integer("mapPieces"), pieces + 1);
+  EXPECT_EQ(bought.integer("shop.soldOut.5"), 1);
+  EXPECT_EQ(bought.integer("shop.prices.3"), -1);
+  const auto& refused = r.dump(leave - 1);
+  EXPECT_EQ(refused.integer("player.coins"), 1200) << "the second purchase took nothing";
+  EXPECT_EQ(refused.integer("mapPieces"), pieces + 1);
+  EXPECT_EQ(r.dump(end).integer("scene"), kSceneField);
+}
+
+// ---- Shot-change window ---------------------------------------------------------------------
+
+// With every shot owned, shot change opens the cross; Right then Up glides the cursor from the
+// right arm to the top icon, and decide takes the top icon's shot, the blast.
+TEST(MenusScenes, TheShotChangeWindowGivesTheShotUnderTheCursor) {
+  GameFolder game("menus-shot-change");
+  game.copyContentMap("Home_1-1");
+  game.writeDebugStart("Home_1-1", 31, 40,
+                       {"ストームショットLV=1", "ウェイブショットLV=1", "ブラストショットLV=1", "グラヴィティショットLV=1"});
+  Script s(game);
+  s.waitFor(settledIn(kSceneField), "the field");
+  s.press("b2");
+  const int open = s.waitFor(harness::is("scene", kSceneShotChange), "the shot-change window");
+  const int right = open + 5, up = right + 15, decide = up + 15;
+  s.pressAt(right, "right");
+  s.pressAt(up, "up");
+  s.pressAt(decide, "b0");
+  harness::RunResult r = s.run(30, {open, decide - 1, decide + 20}, {decide - 1});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.dump(open).integer("player.shotType"), 0);
+  ASSERT_EQ(r.dump(decide - 1).integer("scene"), kSceneShotChange);
+  const auto& after = r.dump(decide + 20);
+  EXPECT_EQ(after.integer("scene"), kSceneField);
+  EXPECT_EQ(after.integer("player.shotType"), kShotBlast);
+}
+
 // ---- Home ------------------------------------------------------------------------------------
 
 // The home door of the surface is at column 43, row 40.
@@ -296,9 +359,14 @@ TEST(MenusScenes, TheEndingPlaysToAClearedSave) {
   ASSERT_GE(score, 0) << "the score page was reached";
   const int title = firstDump(r, score, [](const auto& d) { return d.integer("scene") == kSceneTitle; });
   ASSERT_GE(title, 0) << "the title returned";
+  // Every page is shown in its turn: each one is on screen in some dump, after the one before.
+  int previous = started;
   for (int step = 1; step <= 8; ++step) {
-    const int reached = firstDump(r, started, [step](const auto& d) { return d.integer("endingStep") >= step; });
-    EXPECT_GE(reached, 0) << "page " << step;
+    const int reached = firstDump(r, started, [step](const auto& d) {
+      return d.integer("scene") == kSceneEnding && d.integer("endingStep") == step;
+    });
+    EXPECT_GT(reached, previous) << "page " << step;
+    if (reached > previous) previous = reached;
   }
 
   useFolder(game);

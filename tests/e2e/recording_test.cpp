@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/recording.h"
+#include "platform/text_codec.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -127,6 +128,49 @@ TEST_F(Recording, AChangedFrameIsReportedAtTheFirstCheckpointAfterIt) {
     EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.from << ": " << r.errors;
     EXPECT_EQ(lines(r.errors, "desync"), 1) << r.errors;
   }
+}
+
+// A config.ini with the given button numbers (decide, cancel, jump, shot, shot change, sword,
+// dash, down-hold, status).
+std::string configIni(const std::vector<int>& b) {
+  const char* const keys[] = {"決定", "キャンセル", "ジャンプ", "ショット", "ショットチェンジ", "マジックソード",
+                              "ダッシュ", "下方向ホールド", "ステータス表示"};
+  std::string text = "[Config]\r\nスクリーンモード=0\r\nBGMボリューム=0\r\nショットチェンジ方法=0\r\n";
+  for (size_t i = 0; i < b.size(); ++i) text += std::string(keys[i]) + "=" + std::to_string(b[i]) + "\r\n";
+  return text::utf8ToSjis(text);
+}
+
+// A recording keeps the buttons it was played with: under another player's config.ini it still
+// replays to the same state.
+TEST(RecordingButtons, AReplayPutsBackTheRecordedButtons) {
+  GameFolder game("recording-buttons");
+  setUpField(game);
+  // Jump on 3, shot on 0, sword on 1, dash on 2: the script's presses do other things here.
+  game.write("save/config.ini", configIni({0, 1, 3, 0, 5, 1, 2, 4, 6}));
+  RunOptions o;
+  o.frames = 300;
+  o.seed = 7;
+  o.input = kScript;
+  o.dumpFrames = {300};
+  o.extraArgs = {"--record", game.path("rec.txt").string()};
+  auto recorded = harness::run(game, o);
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
+
+  game.write("save/config.ini", configIni({0, 1, 0, 1, 2, 3, 4, 5, 6}));
+  RunOptions plain = o;
+  plain.extraArgs = {};
+  auto builtIn = harness::run(game, plain);
+  ASSERT_EQ(builtIn.exitCode, 0) << builtIn.errors;
+  ASSERT_NE(builtIn.dumpTexts[300], recorded.dumpTexts[300]) << "the two configs must play differently";
+
+  RunOptions replay;
+  replay.frames = 0;
+  replay.giveSeed = false;
+  replay.input = harness::readFile(game.path("rec.txt"));
+  replay.dumpFrames = {300};
+  auto r = harness::run(game, replay);
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.dumpTexts[300], recorded.dumpTexts[300]);
 }
 
 TEST(Screenshots, FTwelveSavesThePictureOnScreenAndLeavesTheInputAlone) {

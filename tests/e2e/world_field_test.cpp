@@ -1,6 +1,7 @@
 // The world in the running game: walking across map edges, a damaged neighbour, riding a lift.
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "map_file.h"
 #include "support/game_harness.h"
 #include "support/test_maps.h"
@@ -10,6 +11,8 @@ namespace {
 using harness::GameFolder;
 using harness::writeMap;
 using harness::RunOptions;
+using harness::Script;
+using harness::settledIn;
 
 // Solid floor (tile 2, attribute 21) along row 44.
 mapfile::MapFile floorMap() {
@@ -78,6 +81,28 @@ TEST(WorldField, TheHeroRidesALiftAtItsPace) {
   EXPECT_EQ(b.integer("player.py"), 896) << "feet on the lift's top at row 30 (960), the hero 64 tall";
   EXPECT_EQ(b.integer("lifts.0.x") - a.integer("lifts.0.x"), 20) << "2 pixels a frame";
   EXPECT_EQ(b.integer("player.px") - a.integer("player.px"), 20) << "the hero keeps the lift's pace";
+}
+
+// After the first boss (every debug start has beaten it) the rocks in front of the surface's
+// tunnel are gone: the hero walks from the ground east of the well down into the dip they stood
+// in and jumps on into the tunnel under the mountain, towards the blue gate.
+TEST(WorldField, TheClearedRocksOpenTheTunnelFromADipUnderTheSky) {
+  GameFolder game("world-tunnel");
+  game.copyContentMap("Home_1-1");
+  game.writeDebugStart("Home_1-1", 62, 40);
+  Script s(game);
+  const int in = s.waitFor(settledIn(kSceneField), "the field");
+  const int dip = s.holdUntil("right", [](const testjson::Value& d) {
+    return d.integer("player.px") >= 63 * 32 && d.integer("player.py") == 42 * 32 && d.integer("player.airborne") == 0;
+  }, "standing in the dip");
+  const int tunnel = s.holdUntil("right b0", [](const testjson::Value& d) {
+    return d.integer("player.px") >= 67 * 32 && d.integer("player.py") == 40 * 32 && d.integer("player.airborne") == 0;
+  }, "walking in the tunnel");
+  harness::RunResult r = s.run(1, {in, dip, tunnel}, {in, dip, tunnel});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.dump(in).str("mapName"), "Home_1-1");
+  EXPECT_EQ(r.dump(tunnel).str("mapName"), "Home_1-1");
+  EXPECT_GT(tunnel, dip);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The damage formulas, the hero's side of a blow (push, ailments, guards) and the boxes.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "combat_test_fixture.h"
 
 namespace combattest {
@@ -58,6 +60,12 @@ TEST_F(HeroBlows, HeroDamageByLevelDefenceAndDefenceDown) {
   p.level = 40;
   p.defenceLevel = 3;
   EXPECT_EQ(heroDamage(24), 19);  // 24 - 2 - 3
+  // The level term steps every 16 levels.
+  for (auto [level, damage] : {std::pair{15, 21}, {16, 20}, {31, 20}, {32, 19}}) {
+    p.level = level;
+    EXPECT_EQ(heroDamage(24), damage) << "level " << level;
+  }
+  p.level = 40;
   p.ailment = kAilmentDefenceDown;
   EXPECT_EQ(heroDamage(24), 38);
   p.ailment = kAilmentNone;

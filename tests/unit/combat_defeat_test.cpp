@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_test_fixture.h"
+#include "world/areas.h"
 
 namespace combattest {
 namespace {
@@ -204,6 +205,12 @@ TEST_F(BossDefeat, SetsTheFlagAndEmptiesTheMap) {
 }
 
 TEST_F(BossDefeat, TheSequenceExplodesEverySixFramesThenEndsInTheBossMessage) {
+  // Boss 3's hall (Inertia_5-5): its exit at column 57, rows 35..44, is sealed until the end of
+  // the sequence, and opens then without a map reload.
+  gMap.mapName = GameString("Inertia_5-5");
+  gArea.areaId = findArea(GameString("Inertia_"));
+  ASSERT_GE(gArea.areaId, 0);
+  for (int r = 34; r <= 45; ++r) tileAt(57, r) = 2;
   Enemy& boss = addEnemy(400, 300, 10);
   boss.bossIndex = 3;
   boss.dropRate = -1;
@@ -218,6 +225,7 @@ TEST_F(BossDefeat, TheSequenceExplodesEverySixFramesThenEndsInTheBossMessage) {
   }
   EXPECT_EQ(booms, 42) << "frames left 252, 246, ..., 6";
   EXPECT_EQ(gBossDefeat.framesLeft, 1);
+  EXPECT_EQ(tileAt(57, 40), 2) << "still sealed during the explosions";
   // The last frame fades to white and shows "[BOSS] 03.txt"; a quit request ends the wait.
   writeBytes("text/[BOSS] 03.txt", std::string("\x82\xa0\n"));
   gApp.quitRequest = 1;
@@ -228,6 +236,9 @@ TEST_F(BossDefeat, TheSequenceExplodesEverySixFramesThenEndsInTheBossMessage) {
   EXPECT_EQ(gHud.enemyBarFrames, 0);
   EXPECT_EQ(gApp.pendingTransition, 2);
   EXPECT_EQ(gApp.transitionHold, 1);
+  for (int r = 35; r <= 44; ++r) EXPECT_EQ(tileAt(57, r), 0) << "row " << r << " opened";
+  EXPECT_EQ(tileAt(57, 34), 2) << "only the sealed cells";
+  EXPECT_EQ(tileAt(57, 45), 2);
 }
 
 }  // namespace

@@ -240,26 +240,38 @@ TEST_F(Patterns, BurrowAndRoamTurnNowAndThen) {
   EXPECT_LE(frames, 151);
 }
 
-TEST_F(Patterns, GlideReachesOneOfTheFixedSpots) {
-  plat::seedRandom(9);
-  Enemy& e = creature(20, 1000, 600, true);
-  e.ghost = 1;
-  for (int cycle = 0; cycle < 6; ++cycle) {
+TEST_F(Patterns, GlideGoesToTheSpotItsChoiceNamesAndAnywhereOnlyOnTheSeventh) {
+  // The choice is random(6): 0..5 name the six fixed spots, 6 draws a free target in the room.
+  const int spots[6][2] = {{32, 480}, {32, 1248}, {800, 64}, {800, 1248}, {1632, 64}, {1632, 1184}};
+  bool seen[7] = {};
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    gEnemies.reset();
+    Enemy& e = creature(20, 1000, 600, true);
+    e.ghost = 1;
     run(e, 49);
+    // The same dice the glide is about to draw.
+    plat::seedRandom(seed);
+    const int choice = plat::random(6);
+    int tx, ty;
+    if (choice < 6) {
+      tx = spots[choice][0];
+      ty = spots[choice][1];
+    } else {
+      tx = 32 + plat::random(1600);
+      ty = 64 + plat::random(1184);
+    }
+    seen[choice] = true;
+    plat::seedRandom(seed);
     const double fx = e.fx, fy = e.fy;
     stepEnemy(slotOf(e));
-    const double tx = fx + e.moveX * 200, ty = fy + e.verticalSpeed * 200;
+    EXPECT_NEAR(fx + e.moveX * 200, tx, 1e-6) << "seed " << seed << " choice " << choice;
+    EXPECT_NEAR(fy + e.verticalSpeed * 200, ty, 1e-6) << "seed " << seed << " choice " << choice;
     run(e, 200);
     EXPECT_EQ(e.stateTimer, 0);
-    // It glides from frame 50 to frame 250 inclusive: one step beyond the spot.
+    // It glides from frame 50 to frame 250 inclusive: one step beyond the target.
     EXPECT_NEAR(e.fx, tx + e.moveX, 1e-6);
-    EXPECT_NEAR(e.fy, ty + e.verticalSpeed, 1e-6);
-    const bool fixed = (std::lround(tx) == 32 && (std::lround(ty) == 480 || std::lround(ty) == 1248)) ||
-                       (std::lround(tx) == 800 && (std::lround(ty) == 64 || std::lround(ty) == 1248)) ||
-                       (std::lround(tx) == 1632 && (std::lround(ty) == 64 || std::lround(ty) == 1184));
-    const bool anywhere = tx >= 32 && tx <= 1632 && ty >= 64 && ty <= 1248;
-    EXPECT_TRUE(fixed || anywhere) << tx << "," << ty;
   }
+  for (int c = 0; c < 7; ++c) EXPECT_TRUE(seen[c]) << "choice " << c << " never drawn";
 }
 
 TEST_F(Patterns, TeleportAppearsAtTheSpotTable) {
@@ -269,10 +281,12 @@ TEST_F(Patterns, TeleportAppearsAtTheSpotTable) {
   Enemy& e = creature(23, 1000, 600, true);
   e.ghost = 1;
   for (int cycle = 0; cycle < 8; ++cycle) {
+    const int appearedX = e.x, appearedY = e.y;
     stepEnemy(slotOf(e));
     EXPECT_EQ(e.animStep, 11) << "appearing";
     run(e, 107);
-    EXPECT_EQ(e.x, cycle == 0 ? 1000 : e.x);
+    EXPECT_EQ(e.x, appearedX) << "stays where it appeared";
+    EXPECT_EQ(e.y, appearedY);
     stepEnemy(slotOf(e));
     EXPECT_EQ(e.animStep, 6) << "vanishing";
     run(e, 11);
@@ -289,8 +303,22 @@ TEST_F(Patterns, ShootThenDashPicksAWeaknessAndDashesWithinTheRoom) {
   e.ghost = 1;
   e.burstLength[0] = 5;
   e.damageFactor[kClassSword] = 0.5;
-  for (int cycle = 0; cycle < 6; ++cycle) {
+  // The four casts, by the weakness they bring: aim, burst, interval, speed, fan, divisor, power.
+  struct Cast {
+    int aim, burst, interval;
+    double speed;
+    int fan, divisor, power;
+  };
+  const Cast casts[4] = {
+      {2, 1, 3, 8.0, 1, 1, 24},     // gatling: a stream of shots near the hero
+      {1, 5, 50, 5.5, 15, 16, 23},  // storm: bursts of wide fans at the hero
+      {1, 1, 2, 17.0, 1, 1, 17},    // wave: very fast shots at the hero
+      {3, 1, 8, 7.0, 1, 1, 28},     // blast: shots anywhere
+  };
+  bool cast[4] = {};
+  for (int cycle = 0; cycle < 12; ++cycle) {
     gPools.reset();
+    const int stoodX = e.x, stoodY = e.y;
     stepEnemy(slotOf(e));
     int weak = -1, ordinary = 0;
     for (int c = 0; c <= 6; ++c) {
@@ -303,12 +331,19 @@ TEST_F(Patterns, ShootThenDashPicksAWeaknessAndDashesWithinTheRoom) {
     EXPECT_DOUBLE_EQ(e.damageFactor[kClassSword], 0.5) << "the sword's factor stays";
     EXPECT_EQ(e.shotKind[0], weak + 5);
     EXPECT_EQ(e.shotEffect[0], 1);
-    const int burst[] = {1, 5, 1, 1}, interval[] = {3, 50, 2, 8};
-    EXPECT_EQ(e.burstLength[0], burst[weak]);
-    EXPECT_EQ(e.shotBaseInterval, interval[weak]);
+    const Cast& c = casts[weak];
+    cast[weak] = true;
+    EXPECT_EQ(e.aimMode[0], c.aim) << "cast " << weak;
+    EXPECT_EQ(e.burstLength[0], c.burst) << "cast " << weak;
+    EXPECT_EQ(e.shotBaseInterval, c.interval) << "cast " << weak;
+    EXPECT_DOUBLE_EQ(e.shotSpeed[0], c.speed) << "cast " << weak;
+    EXPECT_EQ(e.fanCount[0], c.fan) << "cast " << weak;
+    EXPECT_EQ(e.fanDivisor[0], c.divisor) << "cast " << weak;
+    EXPECT_EQ(e.shotPower[0], c.power) << "cast " << weak;
     EXPECT_EQ(e.shotTimer, 0) << "it fired at once";
     run(e, 198);
-    EXPECT_EQ(e.x, cycle == 0 ? 1400 : e.x);
+    EXPECT_EQ(e.x, stoodX) << "stands still while it casts";
+    EXPECT_EQ(e.y, stoodY);
     const int fromX = e.x, fromY = e.y;
     stepEnemy(slotOf(e));
     EXPECT_EQ(e.burstLength[0], 0);
@@ -322,6 +357,7 @@ TEST_F(Patterns, ShootThenDashPicksAWeaknessAndDashesWithinTheRoom) {
     EXPECT_NEAR(e.x, fromX + 51 * e.moveX, 1);
     EXPECT_NEAR(e.y, fromY + 51 * e.verticalSpeed, 1);
   }
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(cast[c]) << "cast " << c << " never chosen";
 }
 
 TEST_F(Patterns, SwoopThenCoastToAStop) {

@@ -149,6 +149,22 @@ TEST_F(SpawnTest, EnemiesEnterOnTheSideTheHeroHeadsForExceptAtTheMapsEnds) {
   }
 }
 
+// A walker looks down for ground only within the view: with the floor far below, it stands on
+// the view's bottom row, its 64-pixel body filling the last two rows.
+TEST_F(SpawnTest, AWalkerWithNoFloorInViewStandsOnTheViewsBottomRow) {
+  for (int heroY : {300, 450, 700}) {
+    SCOPED_TRACE(heroY);
+    for (Enemy& e : gEnemies.enemies) e.life = 0;
+    gEnemies.enemyCount = gEnemies.spawnedEnemyCount = 0;
+    heroAt(1000, heroY, 2.0);
+    const int camRow = gField.camera.camY / 32;
+    ASSERT_LT(camRow + 15, 44) << "the floor lies below the view";
+    spawnOne();
+    ASSERT_EQ(gEnemies.enemyCount, 1);
+    EXPECT_EQ(gEnemies.enemies[0].y, 32 * (camRow + 15 - 2));
+  }
+}
+
 TEST_F(SpawnTest, FlyersKeepTheirRowAndStillHeroesChooseASideAtRandom) {
   gMap.spawnSlots[1] = 0;
   gMap.spawnSlots[3] = 1;  // in set 2: ビー 0, a flyer

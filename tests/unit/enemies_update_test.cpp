@@ -195,6 +195,15 @@ TEST_F(PassTest, KnockbackDecaysByHalfAPixelAndStopsAtWalls) {
   stepEnemy(1);  // 350: the left edge at 351 is in the wall
   EXPECT_DOUBLE_EQ(w.fx, 350 + 33 - (354 % 32) - 1);
   EXPECT_DOUBLE_EQ(w.knockback, -3.5);
+  // Pushed into a wall on its right: put back by its body's right edge (31 of 32).
+  wallColumn(40, 10, 25);  // x 1280..1311
+  Enemy& r = put(2, 11, 1250, 600);
+  ASSERT_EQ(r.width, 32);
+  ASSERT_EQ(r.bodyRight, 31);
+  r.knockback = 4;
+  stepEnemy(2);  // 1254: the right edge at 1285 is in the wall
+  EXPECT_DOUBLE_EQ(r.fx, 1254 - ((1250 % 32) - 32 + 31 + 1));
+  EXPECT_DOUBLE_EQ(r.knockback, 3.5);
 }
 
 TEST_F(PassTest, EnemiesLeavingTheMapAreGone) {

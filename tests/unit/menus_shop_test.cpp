@@ -73,7 +73,7 @@ TEST_F(Shop, PurchaseChecksRefuseAndExplain) {
     const char* what;
     int itemId, rate, soldFlag;
     int coins, keys;
-    bool potionHeld;
+    bool potionHeld;  // the item itself is held already
     bool bought;
     const char* message;
     int coinsAfter, keysAfter;
@@ -85,6 +85,14 @@ TEST_F(Shop, PurchaseChecksRefuseAndExplain) {
      "ライフポーションはすでに所持しています。", 500, 8},
     {"held and too dear: the later check speaks", kItemLifePotion, 100, -1, 10, 8, true, false,
      "所持コインが足りません。", 10, 8},
+    {"a magic potion already held", kItemMagicPotion, 100, -1, 500, 8, true, false,
+     "マジックポーションはすでに所持しています。", 500, 8},
+    {"a return crystal already held", kItemReturnCrystal, 100, -1, 500, 8, true, false,
+     "リターンクリスタルはすでに所持しています。", 500, 8},
+    {"a second save crystal while one is held", kItemSaveCrystal, 100, -1, 500, 8, true, false,
+     "セーブクリスタルはすでに所持しています。", 500, 8},
+    {"a save crystal when none is held", kItemSaveCrystal, 100, -1, 500, 8, false, true,
+     "セーブクリスタルを購入しました。", 300, 8},
     {"keys with 98 held end at 99", kItemKeys3, 100, -1, 500, 98, false, true, "鍵 × 3を購入しました。", 436, 99},
     {"keys with 99 held", kItemKeys3, 100, -1, 500, 99, false, false, "鍵はこれ以上所持できません。", 500, 99},
     {"an item nobody sells is free and grants nothing", kItemAirDash, 100, -1, 5, 8, false, true, "を購入しました。",
@@ -95,7 +103,7 @@ TEST_F(Shop, PurchaseChecksRefuseAndExplain) {
     gPlayer.reset();
     gPlayer.coins = c.coins;
     gPlayer.keys = c.keys;
-    gPlayer.items[0] = c.potionHeld ? 1 : 0;
+    if (c.potionHeld) gPlayer.items[itemFlagIndex(c.itemId)] = 1;
     offer(c.itemId, c.rate, c.soldFlag);
     const PurchaseResult r = purchase(0);
     EXPECT_EQ(r.bought, c.bought);

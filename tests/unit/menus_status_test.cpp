@@ -368,4 +368,25 @@ TEST_F(WorldMapPicture, OnlyFoundPiecesAreDrawn) {
   EXPECT_NE(pixel(x, lowerY), pixel(22 + 10, 110 + 10)) << "not the empty chart either";
 }
 
+// Opening in a wide area, the view centres on the hero's place in the whole grid: the maps to
+// the left and above the hero's own count in.
+TEST_F(WorldMapPicture, TheOpeningViewCentresOnTheHeroInTheWholeGrid) {
+  writeMap("Labyrinth_3-3", itemstest::floorMap());
+  ASSERT_EQ(load("Labyrinth_3-3"), 1);
+  ASSERT_EQ(gArea.gridWidth, 5);
+  ASSERT_EQ(gArea.gridX, 3);
+  ASSERT_EQ(gArea.gridY, 3);
+  placeHero(1000, 600);
+  openWorldMap();
+  // At zoom 2 a map is 152 x 94: the hero at (1032 / 16 + 2 * 152, 632 / 16 + 2 * 94) of the grid,
+  // put at the middle of the 594 x 346 view.
+  EXPECT_EQ(gWorldMap.zoom, 2);
+  EXPECT_EQ(gWorldMap.scrollX, 297 - (64 + 304));
+  EXPECT_EQ(gWorldMap.scrollY, 173 - (39 + 188));
+  readInput();
+  worldMapFrame();
+  EXPECT_EQ(gWorldMap.scrollX, -71) << "inside the 760-pixel grid's edges: kept";
+  EXPECT_EQ(gWorldMap.scrollY, -54);
+}
+
 }  // namespace

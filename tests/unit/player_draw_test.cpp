@@ -245,6 +245,34 @@ TEST_F(ShotChangeWindow, CursorGlidesAndStopsAtTheArms) {
   EXPECT_EQ(gShotChangeWindow.cursorY, 152);
 }
 
+// Two presses glide the cursor around the cross; decide chooses the icon it ends on, wherever
+// the glide started.
+TEST_F(ShotChangeWindow, DecideChoosesTheIconTheCursorEndsOn) {
+  struct Case {
+    const char* moves;  // L R U D
+    int x, y, type;
+  } cases[] = {
+      {"RU", 296, 152, kShotBlast},   {"LD", 296, 280, kShotGravity}, {"UR", 360, 216, kShotWave},
+      {"UL", 232, 216, kShotStorm},   {"DL", 232, 216, kShotStorm},   {"DR", 360, 216, kShotWave},
+      {"LU", 296, 152, kShotBlast},   {"RD", 296, 280, kShotGravity}, {"RL", 296, 216, kShotGatling},
+      {"UD", 296, 216, kShotGatling}, {"R", 360, 216, kShotWave},     {"", 296, 216, kShotGatling},
+  };
+  for (const Case& c : cases) {
+    for (int type = kShotStorm; type <= kShotGravity; ++type) gPlayer.shotLevel[type] = 1;
+    gPlayer.shotType = kShotCharge;
+    gApp.scene = kSceneField;
+    openShotChangeWindow();
+    for (const char* m = c.moves; *m; ++m) move(dir(*m == 'L', *m == 'R', *m == 'U', *m == 'D'));
+    EXPECT_EQ(gShotChangeWindow.cursorX, c.x) << c.moves;
+    EXPECT_EQ(gShotChangeWindow.cursorY, c.y) << c.moves;
+    Keys ok;
+    ok.ok = true;
+    frame(ok);
+    EXPECT_EQ(gApp.scene, kSceneField) << c.moves;
+    EXPECT_EQ(gPlayer.shotType, c.type) << c.moves;
+  }
+}
+
 TEST_F(ShotChangeWindow, ConfirmChoosesOwnedTypesOnly) {
   gPlayer.shotType = kShotStorm;
   gPlayer.shotLevel[kShotStorm] = 1;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/main_loop.h"
+#include "enemies/defeat.h"
 #include "items_test_fixture.h"
 #include "scenes/config_screen.h"
 #include "scenes/ending.h"
@@ -184,7 +185,10 @@ TEST(ConfigScreen, VolumeStepsAreFineNearTheEnds) {
     bool up;
     int to;
   } cases[] = {{80, true, 85}, {95, true, 96}, {100, true, 100}, {4, true, 5}, {0, true, 1},
-               {5, false, 4}, {0, false, 0},   {96, false, 95},  {10, false, 5}, {100, false, 99}};
+               {5, false, 4}, {0, false, 0},   {96, false, 95},  {10, false, 5}, {100, false, 99},
+               // The edges of the fine steps: 95 goes down by 5, 94 up by 5, 5 up by 5, 6 down by 5.
+               {95, false, 90}, {94, true, 99},  {5, true, 10},    {6, false, 1},  {99, true, 100},
+               {1, false, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(configVolumeStep(c.from, c.up), c.to) << c.from << (c.up ? " up" : " down");
 }
@@ -313,6 +317,26 @@ TEST_F(SceneTest, StatisticsCountWhatWasCollected) {
   EXPECT_EQ(gProgress.playTime, 3600000u + 2 * 60000 + 3999 + 5000);
 }
 
+// Pages 0, 1 and 7 wait for decide (after 40 frames) and never turn by themselves; pages 2..6
+// turn after 300 frames and decide does not hurry them.
+TEST_F(SceneTest, OnlyPagesZeroOneAndSevenWaitForDecide) {
+  for (int page = 0; page <= 7; ++page) {
+    SCOPED_TRACE(page);
+    const bool waits = page == 0 || page == 1 || page == 7;
+    gApp.scene = kSceneEnding;
+    gEnding.page = page;
+    gEnding.frameCounter = 300;  // the next frame counts 301
+    step();
+    EXPECT_EQ(gEnding.page, waits ? page : page + 1) << "left alone past 300 frames";
+    gApp.scene = kSceneEnding;
+    gEnding.page = page;
+    gEnding.frameCounter = 41;
+    press(kOk);
+    step();
+    EXPECT_EQ(gEnding.page, waits ? page + 1 : page) << "decide after 41 frames";
+  }
+}
+
 TEST_F(SceneTest, EndingPagesWaitForDecideOrTheirTime) {
   gApp.scene = kSceneEnding;
   gEnding.page = 0;
@@ -343,6 +367,17 @@ TEST_F(SceneTest, EndingPagesWaitForDecideOrTheirTime) {
   step();
   EXPECT_EQ(gEnding.page, 8);
   EXPECT_FALSE(gEnding.playTimeLine.empty());
+}
+
+TEST_F(SceneTest, TheEndingStartsWithNoBossDefeatSequenceLeft) {
+  gBossDefeat.framesLeft = 37;
+  gBossDefeat.boss = 13;
+  gField.bossSequenceRunning = 1;
+  startEnding();
+  EXPECT_EQ(gApp.scene, kSceneEnding);
+  EXPECT_EQ(gBossDefeat.framesLeft, 0);
+  EXPECT_EQ(gBossDefeat.boss, 0);
+  EXPECT_EQ(gField.bossSequenceRunning, 0);
 }
 
 TEST_F(SceneTest, TheEndingSavesTheClearedGameAndReturnsToTheTitle) {

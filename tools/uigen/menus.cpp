@@ -153,7 +153,12 @@ void makeConfigWindow() {
   }
   // A thin rule between labels and values.
   for (int j = 16; j < h - 16; ++j) back.set(256, j, gfx::mix(back.get(256, j), rgb(200, 210, 255), 0.3));
-  save(stacked(frameCell(w, h), back), "st_config_window.png");
+  // The window opens over the title menu, whose logo and slot names stay bright enough to read
+  // through any background blended at 216 of 255, however dark. So the frame cell, drawn
+  // opaque over the blended background, carries the background inside it as well.
+  Image front = back;
+  front.blit(frameCell(w, h), 0, 0, true);
+  save(stacked(front, back), "st_config_window.png");
 }
 
 }  // namespace
