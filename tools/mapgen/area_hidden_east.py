@@ -530,6 +530,7 @@ m.shaft_bottom(8, 13, 10, 15)
 m.carve(2, 11, 18, 14)                       # the tunnel, floor 15
 m.door(FINAL_DOOR[0], FINAL_DOOR[1], *FINAL_CHAMBER)
 m.obj('return', 9, 37)
+m.obj('save', 16, 37)                        # the save point before the final chamber
 m.sign(13, 37, "マザーコアは沈黙した。\n扉の先は迷宮の主の部屋。\n帰りはこの扉から戻れる。")
 m.sign(4, 13, "東はマザーコアの間。\n主を倒せば最後の扉が開く。")
 finish(m, [(15, 38, PIECE), (11, 38, CHARGE), (7, 38, KEYS), (2, 38, 7), (16, 14, KEYS)],
