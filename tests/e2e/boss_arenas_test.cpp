@@ -69,6 +69,21 @@ const ArenaCase kArenas[] = {
   {"final", 13, "Main_4-3", 2, 6, 52, 42, {{5, 41}}},
 };
 
+// Every map and text of the content pack (a boss or a push may carry things anywhere) and a
+// save of the strong hero standing at the spot.
+void prepare(const GameFolder& game, const char* map, Spot at) {
+  for (const auto& e : fs::directory_iterator(fs::path(HB3_GAME_DIR) / "map"))
+    game.copyContentMap(e.path().stem().string());
+  game.copyContentTexts();
+  harness::writeSave(game, 1, map, at.column * 32, at.row * 32, [] {
+    Player& p = gPlayer;
+    p.level = 99;
+    p.life = p.maxLife = 999;
+    p.magic = p.maxMagic = 999;
+    p.defenceLevel = 40;
+  });
+}
+
 class BossArena : public testing::TestWithParam<ArenaCase> {};
 
 TEST_P(BossArena, TheBossStaysInItsRoomWhileTheHeroWaitsAtEachWayIn) {
@@ -76,17 +91,7 @@ TEST_P(BossArena, TheBossStaysInItsRoomWhileTheHeroWaitsAtEachWayIn) {
   for (const Spot& way : c.waysIn) {
     SCOPED_TRACE(testing::Message() << c.name << " at (" << way.column << ", " << way.row << ")");
     GameFolder game(std::string("arena-") + c.name);
-    // Every map and text of the content pack: a boss or a push may carry things anywhere.
-    for (const auto& e : fs::directory_iterator(fs::path(HB3_GAME_DIR) / "map"))
-      game.copyContentMap(e.path().stem().string());
-    game.copyContentTexts();
-    harness::writeSave(game, 1, c.map, way.column * 32, way.row * 32, [] {
-      Player& p = gPlayer;
-      p.level = 99;
-      p.life = p.maxLife = 999;
-      p.magic = p.maxMagic = 999;
-      p.defenceLevel = 40;
-    });
+    prepare(game, c.map, way);
     RunOptions o;
     const int last = kFieldFrame + kWaitFrames;
     o.frames = last;
@@ -123,5 +128,56 @@ TEST_P(BossArena, TheBossStaysInItsRoomWhileTheHeroWaitsAtEachWayIn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossArena, testing::ValuesIn(kArenas),
                          [](const testing::TestParamInfo<ArenaCase>& info) { return std::string(info.param.name); });
+
+// The golems' halls: from either shelf level with the head, the hero keeps shooting across the
+// hall; the golem walks over, parks against the shelf's stone with its head in his line of fire,
+// and takes hits without ever touching him, since the stone keeps its body off the shelf.
+TEST(BossArenas, TheGolemParksBesideEachShelfWithItsHeadInTheHerosLineOfFire) {
+  struct Case {
+    const char* map;
+    int boss;
+    Spot shelf;
+    const char* face;  // toward the hall
+  };
+  const Case cases[] = {
+    {"Castle_5-1", 1, {20, 15}, "right"}, {"Castle_5-1", 1, {72, 15}, "left"},
+    {"Hidden_1-3", 9, {20, 15}, "right"}, {"Hidden_1-3", 9, {72, 15}, "left"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.map << " shelf (" << c.shelf.column << ", " << c.shelf.row << ")");
+    GameFolder game(std::string("golem-shelf-") + c.map);
+    prepare(game, c.map, c.shelf);
+    RunOptions o;
+    const int last = kFieldFrame + kWaitFrames;
+    o.frames = last;
+    // Continue, turn toward the hall, then fire the gatling every four frames.
+    o.input = "170 b0\n215 b0\n" + std::to_string(kFieldFrame + 2) + " " + c.face + "\n";
+    for (int f = kFieldFrame + 10; f < last; f += 4) o.input += std::to_string(f) + " b1\n";
+    o.dumpFrames = {kFieldFrame + 5, last};
+    const auto r = harness::run(game, o);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_TRUE(r.dumps.count(kFieldFrame + 5) && r.dumps.count(last));
+    const auto& start = r.dump(kFieldFrame + 5);
+    const auto& end = r.dump(last);
+    EXPECT_EQ(end.str("mapName"), c.map);
+    EXPECT_EQ(end.integer("player.py"), start.integer("player.py")) << "still on the shelf";
+    int maxLife = 0;
+    for (const auto& e : start.at("enemies").items)
+      if (e.at("bossIndex").number == c.boss) maxLife = static_cast<int>(e.at("maxLife").number);
+    ASSERT_GT(maxLife, 0) << "the golem is there";
+    // The level-99 hero may well bring it down: then its flag is set and it is gone.
+    int life = 0;
+    for (const auto& e : end.at("enemies").items)
+      if (e.at("bossIndex").number == c.boss) life = static_cast<int>(e.at("life").number);
+    if (life == 0) {
+      EXPECT_EQ(end.at("bossFlags").items.at(c.boss).number, 1) << "it fell to the hero's shots";
+    } else {
+      EXPECT_LT(life, maxLife - 300) << "its head was hit again and again";
+    }
+    EXPECT_GT(end.integer("player.life"), 900) << "it never reached him";
+    std::printf("%s from (%d, %d): golem life %d of %d, hero life %d\n", c.map, c.shelf.column, c.shelf.row, life,
+                maxLife, end.integer("player.life"));
+  }
+}
 
 }  // namespace

@@ -235,9 +235,8 @@ for y in range(18, 27):
         m.g[y][x] = '.'                      # the exit room emptied of the castle's objects
 m.openings['E'] = 43
 m.carve(74, 38, 75, 42)
-m.fill(73, 38, 73, 42)                       # a closed vestibule; its door leads into the hall
-m.door(75, 41, 'Hidden_1-3', 70, 41)
-m.door(70, 41, 'Hidden_1-3', 75, 41)
+m.fill(73, 38, 73, 42)                       # a closed vestibule; its door sets the hero down in
+m.door(75, 41, 'Hidden_1-3', 70, 41)         # the hall's east pocket, one way (the hall stays the castle's)
 m.down(2, 7, 27)
 m.obj('return', 12, 25)
 m.sign(15, 25, "灰色のゴーレムは崩れ落ちた。\n縦穴の下は凍てつく洞窟。")
