@@ -14,6 +14,19 @@ constexpr int kAwakeRight = 960, kAwakeLeft = -320, kAwakeBottom = 720, kAwakeTo
 constexpr int kMapRightEdge = 2464, kMapBottomEdge = 1536;
 constexpr double kMaxFallSpeed = 12.0;
 
+// Where a point lies inside its tile row (also above the map, where y is negative).
+int inTile(int y) { return ((y % 32) + 32) % 32; }
+
+// How far an enemy whose body bottom went into a floor tile moves up: its body bottom comes to
+// rest one pixel above the tile row it met. Taken from where the body box meets the tile, so a
+// creature whose body ends above its picture's bottom lands on the floor, not beside it.
+int landingShift(const Enemy& e) { return inTile(e.y + e.bodyBottom) + 1; }
+
+// How far an enemy whose body top went into a ceiling tile moves down: its body top comes to
+// rest one pixel below the tile row it met. A tall creature (body top far below its picture's
+// top) stops under the ceiling instead of being pushed up into it.
+int headBumpShift(const Enemy& e) { return 33 - inTile(e.y + e.bodyTop); }
+
 void applyKnockback(int i, Enemy& e) {
   if (e.knockback == 0) return;
   e.fx += e.knockback;
@@ -35,12 +48,12 @@ void walkerVertical(int i, Enemy& e) {
   e.fy += e.fallSpeed;
   e.y = static_cast<int32_t>(e.fy);
   if (e.fallSpeed > 0 && enemyHitsTiles(kSideBottom, i)) {
-    e.fy -= e.bodyBottom - e.height + 1 + (e.y % 32);
+    e.fy -= landingShift(e);
     e.y = static_cast<int32_t>(e.fy);
     e.airborne = 0;
   }
   if (e.fallSpeed < 0 && enemyHitsTiles(kSideTop, i)) {
-    e.fy += 33 - e.bodyTop - (e.y % 32);
+    e.fy += headBumpShift(e);
     e.y = static_cast<int32_t>(e.fy);
     // A head bump ends the rise: the enemy falls back from standstill.
     e.fallSpeed = 0;
@@ -55,10 +68,10 @@ void flyerVertical(int i, Enemy& e, bool turns) {
   e.y = static_cast<int32_t>(e.fy);
   bool met = false;
   if (e.verticalSpeed >= 0 && enemyHitsTiles(kSideBottom, i)) {
-    e.fy -= e.bodyBottom - e.height + 1 + (e.y % 32);
+    e.fy -= landingShift(e);
     met = true;
   } else if (e.verticalSpeed < 0 && enemyHitsTiles(kSideTop, i)) {
-    e.fy += 33 - e.bodyTop - (e.y % 32);
+    e.fy += headBumpShift(e);
     met = true;
   }
   if (met) {

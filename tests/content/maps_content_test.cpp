@@ -429,15 +429,19 @@ TEST(WorldContent, EveryMapHoldsItsMapPiece) {
 }
 
 TEST(WorldContent, ReturningBossesFightInTheRoomsOfTheirFirstDefeat) {
-  // The balloon slime and the mother core come back in the hidden depths in the very rooms where
-  // they first fell: the arena, its sealed exit and the shelf before it, tile for tile. Only the
-  // rock outside the rooms differs (the ways in).
+  // The golem, the balloon slime, the snowman and the mother core come back in the hidden depths
+  // in the very rooms where they first fell: the arena, its sealed exit and the shelf before it,
+  // tile for tile. Only the rock outside the rooms differs (the ways in).
   struct Room {
     const char* map;
     const char* original;
     int x0, y0, x1, y1;  // the room, its sealed exit included
   };
   const Room rooms[] = {
+      {"Hidden_1-3", "Castle_5-1", 19, 12, 72, 42},
+      {"Hidden_1-3", "Castle_5-1", 18, 18, 18, 26},
+      {"Hidden_3-6", "Inertia_5-5", 0, 14, 56, 44},
+      {"Hidden_3-6", "Inertia_5-5", 57, 35, 57, 44},
       {"Hidden_4-1", "Trap_3-2", 2, 2, 55, 44},
       {"Hidden_4-1", "Trap_3-2", 56, 3, 56, 10},
       {"Hidden_6-6", "Relic_1-5", 19, 2, 74, 38},

@@ -342,6 +342,50 @@ TEST(Bosses, TheGreatRedSlimeRisesThroughEveryPhaseAndFallsToTheChargeShot) {
   EXPECT_EQ(log.phaseFrames.size(), 9u) << "phases 0 to 8";
 }
 
+// The great red slime's body starts 112 pixels below its picture's top. Under a ceiling only a
+// little higher than its jumps, each head bump puts the body just under the ceiling: it never
+// sinks into the rock nor is pushed up out of the room, and it lands back on the floor.
+TEST(Bosses, TheGreatRedSlimeBumpsItsHeadUnderALowCeilingAndStaysInTheRoom) {
+  constexpr int kCeilingRow = 34;  // rock down to row 34: free rows 35..43 (288 pixels)
+  constexpr int kBodyTop = 112, kBodyBottom = 256;
+  GameFolder game("boss-final-ceiling");
+  if (std::getenv("HB3_KEEP_BOSS_FOLDERS")) game.keep();
+  const BossCase c = {"final-ceiling", 13, 19, 0, 30, kCeilingRow + 1, 60, 42, 4, 70, {}, {}, {}, {}, 0};
+  prepareRoom(game, c, "Boss_1-1");
+  mapfile::MapFile m = room(c.left, c.right);
+  for (int x = 0; x < mapfile::kColumns; ++x)
+    for (int y = 0; y <= kCeilingRow; ++y) m.setTile(x, y, kWallTile);
+  m.enemySet = c.set;
+  m.enemies = {{c.bossColumn, c.bossRow, c.slot}};
+  writeMap(game, "Boss_1-1", m);
+  game.writeDebugStart("Boss_1-1", c.heroColumn, c.heroRow, strongHero({}));
+  RunOptions o;
+  o.frames = 1500;
+  for (int f = 1; f <= o.frames; ++f) o.dumpFrames.push_back(f);
+  const auto r = harness::run(game, o);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  int highest = 1 << 30, bumps = 0, previousTop = 0, landed = 0;
+  for (int f : o.dumpFrames) {
+    ASSERT_TRUE(r.dumps.count(f)) << f;
+    const auto& d = r.dump(f);
+    if (d.integer("scene") != 1) continue;
+    int top = -1;
+    for (const auto& e : d.at("enemies").items) {
+      if (e.at("bossIndex").number != c.boss) continue;
+      top = static_cast<int>(e.at("y").number) + kBodyTop;
+      if (e.at("airborne").number == 0) landed += 1;
+      ASSERT_LE(static_cast<int>(e.at("y").number) + kBodyBottom, kFloorRow * 32 - 1) << "never in the floor, frame " << f;
+    }
+    ASSERT_GE(top, 0) << "the slime is gone by frame " << f;
+    highest = std::min(highest, top);
+    if (top == (kCeilingRow + 1) * 32 + 1 && previousTop != top) bumps += 1;
+    previousTop = top;
+  }
+  EXPECT_EQ(highest, (kCeilingRow + 1) * 32 + 1) << "the body top stops one pixel under the ceiling";
+  EXPECT_GE(bumps, 2) << "it jumped into the ceiling again and again";
+  EXPECT_GT(landed, 0) << "and came back down onto the floor";
+}
+
 // The first great slime's flag is set by every debug start, so this fight starts from a save.
 TEST(Bosses, GreatBlueSlimeFromASave) {
   const BossCase c = {"slime", 0, 1, 8, 35, 36, 15, 42, 4, 50, {}, {}, {}, {.jump = true}, 9000};

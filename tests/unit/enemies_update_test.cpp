@@ -157,11 +157,49 @@ TEST_F(PassTest, AWalkerTurnsInTheFrameItMeetsAWallAndAHeadBumpEndsItsRise) {
   hopper.fallSpeed = -6;
   steps(2, 4);  // 1337, 1331.25, 1325.75, 1320.5: the top (28) still below the ceiling
   EXPECT_LT(hopper.fallSpeed, 0.0);
-  stepEnemy(2);  // 1315.5: the top meets row 41
-  EXPECT_GE(hopper.y + hopper.bodyTop, 1344);
+  stepEnemy(2);  // 1315.5: the top meets row 41 and is put one pixel below it
+  EXPECT_DOUBLE_EQ(hopper.fy, 1317.5);
+  EXPECT_EQ(hopper.y + hopper.bodyTop, 1345);
   EXPECT_GT(hopper.fallSpeed, 0.0) << "falls back";
   steps(2, 20);
   EXPECT_EQ(hopper.y, 1343);
+}
+
+// The corrections start from where the body box meets the tile, so a tall creature whose body
+// starts far below its picture's top, or ends above its picture's bottom, stops at the ceiling
+// and rests on the floor like a small one.
+TEST_F(PassTest, TallAndShortBodiesStopAtTheCeilingAndRestOnTheFloor) {
+  useSet(19);  // slot 0: the great red slime, a slime at scale 4 (body top 112, bottom 256)
+  wallRow(44, 0, 77);
+  wallRow(30, 0, 30);  // ceiling bottom at y 991
+  Enemy& big = put(0, 0, 200, 1151);
+  ASSERT_EQ(big.bodyTop, 112);
+  ASSERT_EQ(big.bodyBottom, 256);
+  big.airborne = 1;
+  big.fallSpeed = -12;
+  big.pattern = 11;  // no behaviour of its own: the common step alone
+  int lowestTop = 10000;
+  for (int k = 0; k < 40; ++k) {
+    stepEnemy(0);
+    lowestTop = std::min(lowestTop, big.y + big.bodyTop);
+  }
+  EXPECT_EQ(lowestTop, 992 + 1) << "the body top stops one pixel under the ceiling";
+  EXPECT_EQ(big.life, big.maxLife) << "still in the map";
+  steps(0, 60);
+  EXPECT_EQ(big.y + big.bodyBottom, 1407) << "lands on the floor at 1408";
+  EXPECT_EQ(big.airborne, 0);
+
+  // A body that ends 16 pixels above its picture's bottom lands with that bottom on the floor,
+  // whatever its picture's row.
+  for (int startY : {1100, 1105, 1117, 1130}) {
+    Enemy& short_ = put(1, 0, 600, startY);
+    short_.bodyBottom = short_.height - 16;
+    short_.pattern = 11;
+    short_.airborne = 0;
+    steps(1, 80);
+    EXPECT_EQ(short_.y + short_.bodyBottom, 1407) << startY;
+    EXPECT_EQ(short_.airborne, 0) << startY;
+  }
 }
 
 TEST_F(PassTest, FlyersTurnAtFloorsAndCeilingsWhenTheirPatternTurns) {

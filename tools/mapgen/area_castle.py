@@ -484,19 +484,28 @@ finish(m)
 # ---------------------------------------------------------------- Castle_5-1 (boss 1)
 m = new(5, 1, """
 The golem's hall (boss 1): entered from Castle_4-1 along floor row 43 (columns 0..18 under the
-exit room); the hall east of column 19 has floor 43 and 30 free rows; one-way platforms up to
-row 21 let the hero shoot the golem's head. The sealed exit is column 18, rows 18..26 over floor
-27; the boss edit also sets blocks at (28, 42) and (64, 42). Behind the exit, the exit room holds
-a return point.
+exit room); the hall east of column 19 has floor 43 and 30 free rows. The golem fills the hall's
+height and only its head (rows 13..18 while it stands on the floor) can be hurt. At each end a
+shelf of floor 17 (one-way, with a stone at its tip: columns 19..23 and 69..73) stands level
+with the head; the stone stops the golem's body, so it parks beside the shelf with its head in
+the hero's line of fire and never covers the pocket under the shelf, whose ladder of one-way
+ledges (every four rows, the one of floor 27 leading to the exit room) climbs back up after a
+fall. One-way platforms in the middle of the hall give more places to jump from. The sealed exit
+is column 18, rows 18..26 over floor 27; the boss edit also sets blocks at (28, 42) and (64, 42).
+Behind the exit, the exit room holds a return point.
 """, [0] * 9, [1, 0, 0, 0, 0, 0, 0, 0], enemyset=4)
 m.carve(0, 39, 18, 42)
 m.carve(19, 12, 73, 42)
 m.carve(2, 18, 17, 26)                       # exit room, floor 27
 m.col(18, 18, 26, 'X')
-for y, xs in ((39, (22, 66)), (36, (30, 58)), (33, (22, 66)), (30, (30, 58)), (27, (19, 66)), (24, (30, 58)),
-              (21, (22, 66))):
+for y, xs in ((36, (30, 58)), (30, (30, 58)), (24, (30, 58))):
     for x in xs:
         m.ledge(x, x + 5, y)
+for x0, x1, stone in ((19, 22, 23), (70, 73, 69)):
+    m.ledge(x0, x1, 17)                      # the shelf level with the golem's head
+    m.set(stone, 17, '#')                    # ... and the stone that keeps the golem off it
+    for y in (39, 35, 31, 27, 23, 20):       # the pocket's ladder
+        m.ledge(x0, x1, y)
 m.obj('return', 6, 25)
 m.sign(10, 25, "ゴーレムは崩れ落ちた。\nひびの入った壁を壊す力で\n迷宮の南西の道が開ける。")
 m.box(12, 26, PIECE)

@@ -203,15 +203,17 @@ finish(m, [(49, 34, PIECE), (27, 7, LIFEUP), (48, 6, KEYS), (33, 40, LPOT), (70,
 # ---------------------------------------------------------------- Hidden_4-1 (boss 10)
 m = new(4, 1, """
 The balloon slime's arena (boss 10), the trap maze's arena tile for tile: the hall of floor 45
-with its ladder of planks up to the shelf of floor 11. The way in (and out, while the boss lives
-again) is floor 45 from Hidden_5-1 through the east wall. The sealed exit is column 56, rows 3..10
+with its ladder of planks up to the shelf of floor 11. The way in is floor 45 from Hidden_5-1
+into a closed vestibule east of the hall, whose door (60, 43) sets the hero down in the hall at
+(53, 43), one way: no push throws him out mid-fight. The sealed exit is column 56, rows 3..10
 over floor 11; behind it the exit room (return point) leads east along floor 11.
 """, NONE, BOSSMAP)
 copy_room(m, 'Trap_3-2', 0, 0, 56, 46)
 m.fill(38, 0, 43, 1)                         # no map above: the old drop is rock again
 m.carve(57, 3, 73, 10)                       # exit room, floor 11
 m.carve(74, 7, 75, 10)                       # ... on east to Hidden_5-1
-m.carve(56, 41, 75, 44)                      # the way in, floor 45
+m.carve(57, 41, 75, 44)                      # the way in, floor 45: a closed vestibule whose door
+m.door(60, 43, 'Hidden_4-1', 53, 43)         # drops the hero into the hall (one way)
 m.obj('return', 62, 9)
 m.sign(66, 9, "風船スライムは割れて消えた。\n東へ進めば深層の奥へ。")
 finish(m, [(70, 10, DEFUP), (58, 10, PIECE), (68, 10, KEYS), (72, 10, 7), (60, 10, MPOT)],
@@ -521,11 +523,14 @@ the final chamber (Main_4-3) and a return point.
 """, NONE, BOSSMAP)
 copy_room(m, 'Relic_1-5', 18, 0, 75, 46)
 m.fill(75, 34, 75, 38)                       # no map east: the old way in is rock again
+m.door(73, 37, 'Hidden_6-6', 66, 37)         # the ruins' vestibule and its door, kept as they are
+m.door(66, 37, 'Hidden_6-6', 73, 37)
 m.carve(2, 30, 17, 38)                       # exit room, floor 39
 m.shaft_bottom(8, 13, 10, 15)
 m.carve(2, 11, 18, 14)                       # the tunnel, floor 15
 m.door(FINAL_DOOR[0], FINAL_DOOR[1], *FINAL_CHAMBER)
 m.obj('return', 9, 37)
+m.obj('save', 16, 37)                        # the save point before the final chamber
 m.sign(13, 37, "マザーコアは沈黙した。\n扉の先は迷宮の主の部屋。\n帰りはこの扉から戻れる。")
 m.sign(4, 13, "東はマザーコアの間。\n主を倒せば最後の扉が開く。")
 finish(m, [(15, 38, PIECE), (11, 38, CHARGE), (7, 38, KEYS), (2, 38, 7), (16, 14, KEYS)],

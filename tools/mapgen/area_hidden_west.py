@@ -235,6 +235,8 @@ for y in range(18, 27):
         m.g[y][x] = '.'                      # the exit room emptied of the castle's objects
 m.openings['E'] = 43
 m.carve(74, 38, 75, 42)
+m.fill(73, 38, 73, 42)                       # a closed vestibule; its door sets the hero down in
+m.door(75, 41, 'Hidden_1-3', 70, 41)         # the hall's east pocket, one way (the hall stays the castle's)
 m.down(2, 7, 27)
 m.obj('return', 12, 25)
 m.sign(15, 25, "灰色のゴーレムは崩れ落ちた。\n縦穴の下は凍てつく洞窟。")
@@ -384,6 +386,8 @@ for y in range(35, 45):
     for x in range(58, 75):
         m.g[y][x] = '.'                      # the exit room emptied of the cave's objects
 m.openings['W'] = 45
+m.door(2, 43, 'Hidden_3-6', 9, 43)           # the vestibule's door into the hall and back
+m.door(9, 43, 'Hidden_3-6', 2, 43)
 m.up(68, 73, 34, 45)
 m.obj('return', 61, 43)
 m.sign(64, 43, "青い雪だるまはとけて消えた。\n縦穴の上は深層の東への道。")

@@ -577,10 +577,12 @@ m.write()
 
 # ---------------------------------------------------------------- Inertia_5-5 (boss 3)
 m = Cave(5, 5, """
-The snowman's hall (boss 3): entered from Inertia_4-5 along floor 45; the hall west of column
-57 has 31 free rows over floor 45 for the snowman at its full size, with ice ledges to dodge
-on. The sealed exit is column 57, rows 35..44 (stone blocks the boss edit clears); the exit room
-east of it holds the Air Dash and a return point.
+The snowman's hall (boss 3): entered from Inertia_4-5 along floor 45 into a closed vestibule
+(columns 0..4) whose door (2, 43) leads into the hall at the door (9, 43) and back; the snowman
+cannot walk out and no push throws the hero out mid-fight. The hall west of column 57 has 31
+free rows over floor 45 for the snowman at its full size, with ice ledges to dodge on. The
+sealed exit is column 57, rows 35..44 (stone blocks the boss edit clears); the exit room east of
+it holds the Air Dash and a return point.
 """, [0] * 9, [1, 0, 0, 0, 1, 0, 0, 0], enemyset=8)
 m.west(45)
 m.carve(1, 14, 56, 44)
@@ -589,6 +591,10 @@ m.carve(58, 35, 74, 44)                      # the exit room, floor 45
 for y, xs in ((40, (6, 44)), (36, (14, 36)), (32, (6, 44)), (28, (24,))):
     for x in xs:
         m.ledge(x, x + 6, y)
+m.fill(0, 39, 6, 39)                         # the vestibule's roof and wall
+m.fill(5, 40, 6, 44)
+m.door(2, 43, 'Inertia_5-5', 9, 43)
+m.door(9, 43, 'Inertia_5-5', 2, 43)
 m.icicles(2, 55, 14, 3)
 m.obj('return', 70, 43)
 m.sign(66, 43, "雪だるまはとけて消えた。\nこの先の箱には空を駆ける力が。\n南東の遺跡への穴を越えられる。")

@@ -309,11 +309,15 @@ finish(m)
 
 # ---------------------------------------------------------------- 1-3 (boss 5)
 m = new(1, 3, """
-The turtle's arena (boss 5): a wide flat floor (row 31) from the corridor of Labyrinth_2-3. The
-sealed exit is the hole in row 31, columns 64..67; the exit room beneath holds a return point.
+The turtle's arena (boss 5): a wide flat floor (row 31) from the corridor of Labyrinth_2-3, which
+ends in a closed vestibule (columns 71..75) whose door (73, 29) leads into the arena at the door
+(62, 29) and back: the turtle cannot walk out, no push throws the hero out. The sealed exit is the hole in row 31, columns 64..67; the exit room beneath holds a return point.
 """, WATER, NONE, ARENA)
 m.carve(3, 12, 68, 30)
 m.carve(69, 27, 75, 30)
+m.fill(69, 27, 70, 30)                       # the vestibule's wall
+m.door(73, 29, 'Labyrinth_1-3', 62, 29)
+m.door(62, 29, 'Labyrinth_1-3', 73, 29)
 seal(m, 64, 67, 31, 31)
 m.carve(56, 32, 72, 44)
 m.ledge(10, 16, 26)

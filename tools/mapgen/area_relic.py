@@ -705,7 +705,9 @@ finish(m)
 # ---------------------------------------------------------------- Relic_1-5 (boss 4)
 m = new(1, 5, """
 The mother core's arena (boss 4): the whole map east of column 18 (floor 39, ledges to shoot
-from), entered from Relic_2-5 along floor 39. The sealed exit is column 18, rows 30..38; the exit
+from), entered from Relic_2-5 along floor 39 into a closed vestibule (columns 71..76) whose door
+(73, 37) leads into the arena at the door (66, 37) and back, so no push throws the hero out
+mid-fight. The sealed exit is column 18, rows 30..38; the exit
 room west of it holds a return point, the first door after the fourth boss: the ending.
 """, [0] * 9, [1, 0, 0, 0, 0, 0, 0, 0], enemyset=10)
 m.carve(19, 2, 74, 38)
@@ -716,6 +718,10 @@ for y, xs in ((35, (24, 44, 64)), (31, (32, 54)), (27, (22, 44, 64)), (23, (32, 
               (15, (34, 54))):
     for x in xs:
         m.ledge(x, x + 5, y)
+m.fill(69, 34, 74, 34)                       # the vestibule's roof and wall
+m.fill(69, 35, 70, 38)
+m.door(73, 37, 'Relic_1-5', 66, 37)
+m.door(66, 37, 'Relic_1-5', 73, 37)
 frieze(m, 4, 16, 32, 4)
 m.obj('return', 6, 37)
 m.sign(10, 37, "マザーコアは沈黙した。\n遺跡の力は静かに消えていく。\n扉をくぐれば地上へ戻れる。")

@@ -330,11 +330,16 @@ m.write()
 
 # ---------------------------------------------------------------- Slime_3-3
 m = new(3, 3, """
-Boss arena of the slime king (boss 0): the drop from Slime_3-2 (columns 3..8) lands on the wide
-floor at row 43; the sealed exit is column 53, rows 31..42, which opens when the boss falls.
-Behind it the exit room holds a return point to the surface and the last boxes.
+Boss arena of the slime king (boss 0): the drop from Slime_3-2 (columns 3..8) falls through a
+mouth three tiles wide (columns 5..7, too narrow for the king's body) onto the ledges of floor 25
+and the wide floor at row 43; the ledges stop 12 rows under the mouth, so the drop is one way and
+the king cannot climb out after the hero. The sealed exit is column 53, rows 31..42, which opens
+when the boss falls. Behind it the exit room holds a return point to the surface and the last
+boxes.
 """, [0] * 9, [1, 0, 0, 0, 0, 0, 0, 0])
 m.carve(3, 0, 8, 12)
+m.fill(3, 11, 4, 12)                        # the mouth: columns 5..7 only
+m.fill(8, 11, 8, 12)
 m.carve(2, 13, 52, 42)                      # arena, floor 43 (30 rows of headroom)
 m.ledge(3, 8, 40)
 m.ledge(3, 8, 37)
@@ -342,10 +347,6 @@ m.ledge(3, 8, 34)
 m.ledge(3, 8, 31)
 m.ledge(3, 8, 28)
 m.ledge(3, 8, 25)
-m.ledge(3, 8, 22)
-m.ledge(3, 8, 19)
-m.ledge(3, 8, 16)
-m.ledge(3, 8, 13)
 m.ledge(3, 8, 10)
 m.ledge(3, 8, 7)
 m.ledge(3, 8, 4)
