@@ -74,6 +74,8 @@ std::string tokensOf(int bits) {
 // A move is the pad of each of its frames. dir: -1 left, +1 right, 0 none.
 
 using Move = std::vector<int>;
+constexpr int kPolicy = -1;  // a frame the careful-player policy below decides
+int policyPad();
 
 int dirBits(int dir) { return dir < 0 ? plat::kPadLeft : dir > 0 ? plat::kPadRight : 0; }
 
@@ -83,11 +85,11 @@ Move walk(int dir) { return Move(kStep, dirBits(dir)); }
 Move wait() { return Move(kStep, 0); }
 // Turn for a frame, then tap the shot button every five frames (a gatling burst goes on by
 // itself), walking or standing; `aim` adds up or down.
-Move shoot(int dir, bool walking, int aim = 0) {
+Move shoot(int dir, bool walking, int aim = 0, bool once = false) {
   Move m(kStep, 0);
   for (int f = 0; f < kStep; ++f) {
     m[f] = (f == 0 || walking) ? dirBits(dir) : 0;
-    if (f >= 2 && f % 5 == 2) m[f] |= button(kShot);
+    if (f >= 2 && f % 5 == 2 && (!once || f == 2)) m[f] |= button(kShot);
     m[f] |= aim;
   }
   return m;
@@ -162,8 +164,9 @@ std::vector<Candidate> candidates(const BossSetup& b) {
     c.push_back({std::string("jump ") + s, jump(d, d, b.weapons & kUseShot, true)});
     if (b.weapons & kUseShot) {
       c.push_back({std::string("shoot ") + s, shoot(d, false)});
-      c.push_back({std::string("shoot walking ") + s, shoot(d, true)});
-      c.push_back({std::string("shoot up ") + s, shoot(d, false, plat::kPadUp)});
+      c.push_back({std::string("burst ") + s, shoot(d, false, 0, true)});
+      c.push_back({std::string("burst up ") + s, shoot(d, false, plat::kPadUp, true)});
+      c.push_back({std::string("burst back ") + s, shoot(d, false, 0, true) + walk(-d)});
       c.push_back({std::string("jump shoot back ") + s, jump(-d, d, true, true)});
     }
     if (b.weapons & kUseSword) {
@@ -178,6 +181,7 @@ std::vector<Candidate> candidates(const BossSetup& b) {
     if (b.weapons & kUseDash) c.push_back({std::string("dash ") + s, dash(d)});
   }
   c.push_back({"wait", wait()});
+  c.push_back({"careful", Move(kStep, kPolicy)});
   c.push_back({"jump", jump(0, 0, false, true)});
   for (int type = 0; type < 5; ++type)
     if (b.shotTypes & (1 << type))
@@ -220,6 +224,7 @@ struct PlanState {
   int reportFd = -1;
   int reportAt = 0;
   Move childMove;
+  int policyFrames = 0;  // frames the careful-player policy has played
 } gPlan;
 
 Enemy* bossEnemy() {
@@ -244,7 +249,7 @@ double score(int bossLifeBefore) {
   const double bx = e->x + e->width / 2.0, by = e->y + e->height / 2.0;
   const double hx = p.x + 32, hy = p.y + 32;
   const double dist = std::hypot(bx - hx, by - hy);
-  return taken * gPlan.boss->bossWeight + p.life * gPlan.boss->lifeWeight + p.magic * 0.05 - dist * 0.002;
+  return taken * gPlan.boss->bossWeight + p.life * gPlan.boss->lifeWeight + p.magic * gPlan.boss->magicWeight - dist * 0.002;
 }
 
 void startChild(const Move& move, int fd) {
@@ -252,6 +257,7 @@ void startChild(const Move& move, int fd) {
   gPlan.reportFd = fd;
   gPlan.queue = move;
   gPlan.childMove = move;
+  gPlan.policyFrames = 0;
   gPlan.reportAt = gPlan.frame + std::max<int>(gPlan.opt.lookahead, move.size());
 }
 
@@ -368,20 +374,46 @@ void finish(const char* why) {
   std::exit(std::strcmp(why, "won") == 0 ? 0 : 1);
 }
 
+// The continuation after a tried move, and one of the moves itself: a plain careful player
+// who keeps his distance from the boss, faces it and fires (a gatling burst now and then, or
+// a full charge when the fight is meant for the charge shot), resting in between so magic
+// comes back.
+int policyPad() {
+  PlanState& s = gPlan;
+  const Enemy* e = bossEnemy();
+  const int t = s.policyFrames++;
+  if (!e) return 0;
+  const Player& p = gPlayer;
+  const double bx = e->x + e->width / 2.0, hx = p.x + 32;
+  const int toward = bx >= hx ? 1 : -1;
+  const double reach = e->width / 2.0 + 96;
+  const bool chargeFight = s.boss->weapons & kUseCharge;
+  if (std::fabs(bx - hx) < reach && !(chargeFight && p.chargeFrames > 0)) {
+    // Too close: walk away, hopping now and then over whatever is in the way.
+    int bits = dirBits(-toward);
+    if (t % 32 < 14) bits |= button(kJump);
+    return bits;
+  }
+  if (chargeFight) {
+    // Hold until the charge is full, turning to the boss, then let go.
+    if (p.chargeFrames >= 48) return 0;
+    if (p.magic < 22 && p.chargeFrames == 0) return 0;
+    return (t % 8 == 0 ? dirBits(toward) : 0) | button(kShot);
+  }
+  if (t % 16 == 0) return dirBits(toward);
+  if (t % 16 == 2 && p.magic > 12) return button(kShot);
+  return 0;
+}
+
 // The pad of this frame, decided by the stage.
 int nextPad() {
   PlanState& s = gPlan;
   if (!s.queue.empty()) {
     const int pad = s.queue.front();
     s.queue.erase(s.queue.begin());
-    return pad;
+    return pad == kPolicy ? policyPad() : pad;
   }
-  if (s.child) {
-    // The continuation: the move once more (the simplest policy that still tells a move that
-    // sets up the next from one that wastes it).
-    s.queue = s.childMove;
-    return nextPad();
-  }
+  if (s.child) return policyPad();
   switch (s.stage) {
     case Stage::Title: {
       // Continue slot 1: decide on the title menu, decide on the dialog's "continue".
@@ -442,6 +474,7 @@ int nextPad() {
         std::fflush(stdout);
       }
       s.queue = s.moves[best].move;
+      s.policyFrames = 0;
       return nextPad();
     }
     case Stage::Defeat: {
@@ -495,7 +528,7 @@ int usage(const char* message) {
   std::fprintf(stderr, "bossplan: %s\n", message);
   std::fprintf(stderr,
                "usage: bossplan --game-dir DIR --boss N [--out FILE] [--seed S] [--work DIR] [--limit FRAMES] [--jobs "
-               "J] [--lookahead FRAMES] [--quiet]\n");
+               "J] [--lookahead FRAMES] [--quiet] | --list\n");
   return 2;
 }
 
@@ -524,6 +557,12 @@ int main(int argc, char** argv) {
     else if (a == "--jobs") { if (!number(o.jobs) || o.jobs < 1) return usage("--jobs needs a number"); }
     else if (a == "--lookahead") { if (!number(o.lookahead)) return usage("--lookahead needs a number"); }
     else if (a == "--quiet") o.quiet = true;
+    else if (a == "--list") {
+      // The bosses the table knows, for scripts.
+      for (const BossSetup& b : bossSetups()) std::printf("%d ", b.boss);
+      std::printf("\n");
+      return 0;
+    }
     else return usage(("unknown argument " + a).c_str());
   }
   if (o.gameDir.empty() || o.boss < 0) return usage("--game-dir and --boss are required");

@@ -48,7 +48,8 @@ struct BossSetup {
   std::vector<int> areaFlags;        // area flags set by then
   int weapons;                       // the weapons the fight is meant for
   int shotTypes;                     // bit per shot type the search may select
-  double bossWeight = 1.0, lifeWeight = 2.0;  // the score: boss life taken and hero life kept
+  // The score of a move: boss life taken, hero life and magic kept.
+  double bossWeight = 1.0, lifeWeight = 3.0, magicWeight = 0.5;
 };
 
 namespace bossplan {
@@ -78,11 +79,21 @@ inline const std::vector<BossSetup>& bossSetups() {
     {0, "Slime_3-3", "Slime_3-2", 12, 28, walkInto("Slime_3-3", plat::kPadLeft),
      {1, 138, 143, 1, 1, {2, 1, 0, 0, 0}, 0, {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul}},
      {}, {1}, kUseShot | kUseSword, 0b00011},
+    // The golem: from the antechamber's save point east along floor 43 into its hall.
+    {1, "Castle_5-1", "Castle_4-1", 64, 41, walkInto("Castle_5-1", plat::kPadRight),
+     {2, 173, 153, 4, 3, {2, 1, 1, 1, 0}, 0, {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul}},
+     {0}, {1, 2}, kUseShot | kUseSword, 0b01111},
     // The balloon slime: from the save point of the antechamber down the hole into its arena.
     {2, "Trap_3-2", "Trap_3-1", 60, 41, walkInto("Trap_3-2", plat::kPadLeft),
      {3, 178, 158, 4, 3, {3, 1, 1, 1, 1}, 0,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA}},
      {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b11011},
+    // The snowman: from the save point before it east into its hall; its small head wants the
+    // sword, the charge shot while it is small.
+    {3, "Inertia_5-5", "Inertia_4-5", 60, 43, walkInto("Inertia_5-5", plat::kPadRight),
+     {4, 198, 183, 5, 3, {3, 1, 1, 1, 1}, 1,
+      {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kGuardB}},
+     {0, 1, 2}, {1, 2, 3, 4}, kUseShot | kUseSword | kUseCharge, 0b11011},
     // The mother core: from the save point of the last gates west along floor 39; only the
     // charge shot tells.
     {4, "Relic_1-5", "Relic_2-5", 20, 32, walkInto("Relic_1-5", plat::kPadLeft),
