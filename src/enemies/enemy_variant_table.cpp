@@ -98,7 +98,7 @@ const EnemyVariant kEnemyVariants[] = {
   {kSpPenguin, 0, "enemy_ペンギン_赤.png", 1, 26, 190, 50, 22, 0, 19, 1.2, 0, 0, kOrdinary, 60, 0, 0, kToughBlast},
   {kSpPenguin, 1, "enemy_ペンギン_青.png", 1, 26, 204, 52, 23, 0, 20, 1.4, .5, 0, kOrdinary, 60, 0, 0, kToughBlast},
   {kSpPenguin, 2, "enemy_ペンギン_緑.png", 1, 27, 218, 54, 24, 0, 20, 2, 0, 0, kOrdinary, 60, 0, 0, kToughBlast},
-  {kSpPenguin, 3, "enemy_ペンギン_紫.png", 2, 2, 560, 58, 28, 1, 22, 0, 1, A | K2, kOrdinary, 80, 1, 0,
+  {kSpPenguin, 3, "enemy_ペンギン_紫.png", 2, 2, 400, 58, 28, 1, 12, 0, 1, A | K2, kOrdinary, 80, 1, 0,
    {{1, 1, 1, .5, .7, 1, 1, 1}}},
   {kSpPenguin, 4, "enemy_ペンギン_灰.png", 1, 27, 820, 97, 46, 1, 32, 2.6, .5, 0, kOrdinary, 60, 1, 0, kToughBlast},
   {kSpCat, 0, "enemy_キャット_茶.png", 1, 21, 120, 50, 21, 0, 18, 4, 0, 0, kOrdinary, 60, 0, 0, kToughGatling},

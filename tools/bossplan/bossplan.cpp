@@ -1,0 +1,600 @@
+// bossplan: finds an input that wins a boss fight in the real game and writes it as a plan (an
+// input script the runner replays with --input).
+//
+//   bossplan --game-dir DIR --boss N [--out FILE] [--seed S] [--work DIR] [--limit FRAMES]
+//            [--jobs J] [--quiet]
+//
+// The game starts headless from a save written at the save point before the boss's arena, with
+// the hero the main route gives by then (the table below, the same one AREAS-PLAN.md states).
+// The title's "continue" is chosen, a short walk takes the hero into the arena, and from there
+// a search picks the hero's moves: at each decision frame the game process forks one child per
+// candidate move; a child plays its move and a short continuation, scores the outcome (boss
+// life taken, hero life kept, magic, the boss still in the room) and reports it through a pipe;
+// the parent plays the best move and goes on. The dice of the search (the order and the extra
+// candidates tried) come from --seed, so a run is repeatable. Once the boss falls the defeat
+// sequence runs, its message is closed, and the plan ends a little later.
+//
+// The plan carries the game's seed and the settings it was found with ("#!" lines), so a replay
+// in any game folder with the same content plays it the same way.
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/game_main.h"
+#include "bossplan_table.h"
+#include "core/app_state.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "enemies/defeat.h"
+#include "enemies/enemy.h"
+#include "platform/platform.h"
+#include "platform/text_codec.h"
+#include "player/player.h"
+#include "save/save_data.h"
+#include "ui/items.h"
+#include "ui/message_window.h"
+#include "world/field_state.h"
+#include "world/map.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- Pad bits ------------------------------------------------------------------------------
+
+constexpr int kJump = 0, kShot = 1, kShotChange = 2, kSword = 3, kDash = 4, kDecide = 0;
+
+int button(int n) { return plat::padButton(n); }
+
+std::string tokensOf(int bits) {
+  static const struct { const char* name; int bits; } kDirections[] = {
+    {"up", plat::kPadUp}, {"down", plat::kPadDown}, {"left", plat::kPadLeft}, {"right", plat::kPadRight}};
+  std::string t;
+  for (const auto& d : kDirections)
+    if (bits & d.bits) t += std::string(t.empty() ? "" : " ") + d.name;
+  for (int n = 0; n <= 9; ++n)
+    if (bits & plat::padButton(n)) t += (t.empty() ? "b" : " b") + std::to_string(n);
+  return t;
+}
+
+// ---- Moves ----------------------------------------------------------------------------------
+// A move is the pad of each of its frames. dir: -1 left, +1 right, 0 none.
+
+using Move = std::vector<int>;
+constexpr int kPolicy = -1;  // a frame the careful-player policy below decides
+int policyPad();
+
+int dirBits(int dir) { return dir < 0 ? plat::kPadLeft : dir > 0 ? plat::kPadRight : 0; }
+
+constexpr int kStep = 24;  // frames of one ordinary move
+
+Move walk(int dir) { return Move(kStep, dirBits(dir)); }
+Move wait() { return Move(kStep, 0); }
+// Turn for a frame, then tap the shot button every five frames (a gatling burst goes on by
+// itself), walking or standing; `aim` adds up or down.
+Move shoot(int dir, bool walking, int aim = 0, bool once = false) {
+  Move m(kStep, 0);
+  for (int f = 0; f < kStep; ++f) {
+    m[f] = (f == 0 || walking) ? dirBits(dir) : 0;
+    if (f >= 2 && f % 5 == 2 && (!once || f == 2)) m[f] |= button(kShot);
+    m[f] |= aim;
+  }
+  return m;
+}
+// A jump (held 18 frames, a second press for the double jump), drifting `drift`, shooting
+// toward `dir` on the way when `fire`.
+Move jump(int drift, int dir, bool fire, bool twice) {
+  Move m(kStep + 8, 0);
+  for (int f = 0; f < static_cast<int>(m.size()); ++f) {
+    int bits = f == 0 ? dirBits(dir) : dirBits(drift);
+    if (f >= 1 && f <= 16) bits |= button(kJump);
+    if (twice && f >= 19 && f <= 30) bits |= button(kJump);
+    if (fire && f >= 3 && f % 5 == 3) bits |= button(kShot);
+    m[f] = bits;
+  }
+  return m;
+}
+// The magic sword: turn, swing twice.
+Move sword(int dir, bool hop) {
+  Move m(kStep, 0);
+  for (int f = 0; f < kStep; ++f) {
+    int bits = f == 0 ? dirBits(dir) : 0;
+    if ((f >= 1 && f <= 4) || (f >= 12 && f <= 15)) bits |= button(kSword);
+    if (hop && f >= 1 && f <= 12) bits |= button(kJump);
+    m[f] = bits;
+  }
+  return m;
+}
+// Charge: turn, press the shot and keep it held until the charge is full, release; optionally
+// walking or jumping near the end so the shot leaves from higher up.
+Move charge(int dir, int drift, bool hop) {
+  Move m(56, 0);
+  for (int f = 0; f < 56; ++f) {
+    int bits = f == 0 ? dirBits(dir) : dirBits(drift);
+    if (f >= 1 && f <= 52) bits |= button(kShot);
+    if (hop && f >= 40 && f <= 52) bits |= button(kJump);
+    m[f] = bits;
+  }
+  return m;
+}
+// Shot change by direction: no direction the gatling, left storm, right wave, up blast, down
+// gravity; then turn toward dir.
+Move change(int type, int dir) {
+  static const int kTypeDir[5] = {0, plat::kPadLeft, plat::kPadRight, plat::kPadUp, plat::kPadDown};
+  Move m(6, 0);
+  m[0] = kTypeDir[type];
+  m[1] = kTypeDir[type] | button(kShotChange);
+  m[4] = dirBits(dir);
+  return m;
+}
+Move dash(int dir) {
+  Move m(kStep, dirBits(dir));
+  for (int f = 1; f <= 10; ++f) m[f] |= button(kDash);
+  return m;
+}
+Move operator+(Move a, const Move& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct Candidate {
+  std::string name;
+  Move move;
+};
+
+// The moves tried at every decision, for the weapons the plan allows.
+std::vector<Candidate> candidates(const BossSetup& b) {
+  std::vector<Candidate> c;
+  for (int d : {-1, 1}) {
+    const char* s = d < 0 ? "left" : "right";
+    c.push_back({std::string("walk ") + s, walk(d)});
+    c.push_back({std::string("jump ") + s, jump(d, d, b.weapons & kUseShot, true)});
+    if (b.weapons & kUseShot) {
+      c.push_back({std::string("shoot ") + s, shoot(d, false)});
+      c.push_back({std::string("burst ") + s, shoot(d, false, 0, true)});
+      c.push_back({std::string("burst up ") + s, shoot(d, false, plat::kPadUp, true)});
+      c.push_back({std::string("burst back ") + s, shoot(d, false, 0, true) + walk(-d)});
+      c.push_back({std::string("jump shoot back ") + s, jump(-d, d, true, true)});
+    }
+    if (b.weapons & kUseSword) {
+      c.push_back({std::string("sword ") + s, sword(d, false)});
+      c.push_back({std::string("sword hop ") + s, sword(d, true)});
+    }
+    if (b.weapons & kUseCharge) {
+      c.push_back({std::string("charge ") + s, charge(d, 0, false)});
+      c.push_back({std::string("charge hop ") + s, charge(d, 0, true)});
+      c.push_back({std::string("charge walking back ") + s, charge(d, -d, false)});
+    }
+    if (b.weapons & kUseDash) c.push_back({std::string("dash ") + s, dash(d)});
+  }
+  c.push_back({"wait", wait()});
+  c.push_back({"careful", Move(kStep, kPolicy)});
+  c.push_back({"jump", jump(0, 0, false, true)});
+  for (int type = 0; type < 5; ++type)
+    if (b.shotTypes & (1 << type))
+      for (int d : {-1, 1})
+        c.push_back({"change " + std::to_string(type) + (d < 0 ? " left" : " right"), change(type, d) + shoot(d, false)});
+  return c;
+}
+
+// ---- The run -----------------------------------------------------------------------------
+
+struct Options {
+  std::string gameDir, out, work;
+  int boss = -1;
+  uint32_t seed = 1;
+  int limit = 6000;  // fight frames
+  int jobs = 2;
+  int lookahead = 72;
+  bool quiet = false;
+};
+
+enum class Stage { Title, Approach, Fight, Defeat, Done };
+
+struct PlanState {
+  Options opt;
+  const BossSetup* boss = nullptr;
+  std::vector<Candidate> moves;
+  std::mt19937 dice;
+  int frame = 0;
+  Stage stage = Stage::Title;
+  std::vector<int> pads;   // pads[f] = the input of frame f (index 0 unused)
+  Move queue;              // the input still to play
+  size_t approachStep = 0;
+  int stepFrames = 0;
+  int fightStart = 0;
+  int fightEnd = 0;
+  int startLife = 0;
+  int decisions = 0;
+  // A child of the search: plays its queue, then reports at `reportAt`.
+  bool child = false;
+  int reportFd = -1;
+  int reportAt = 0;
+  Move childMove;
+  int policyFrames = 0;  // frames the careful-player policy has played
+} gPlan;
+
+Enemy* bossEnemy() {
+  for (Enemy& e : gEnemies.enemies)
+    if (e.life > 0 && e.bossIndex == gPlan.boss->boss) return &e;
+  return nullptr;
+}
+
+bool inArena() { return gApp.scene == kSceneField && gMap.mapName.toUtf8() == gPlan.boss->arena; }
+
+// The score of the state a child has reached: boss life taken counts most, then the hero's
+// life; the boss leaving the room or the hero falling ends everything badly.
+double score(int bossLifeBefore) {
+  const Player& p = gPlayer;
+  const int boss = gPlan.boss->boss;
+  if (gProgress.bossFlags[boss]) return 1e9 - gPlan.frame;
+  if (p.life <= 0 || p.gameOver || gApp.scene != kSceneField) return -1e9;
+  const Enemy* e = bossEnemy();
+  if (!e || !inArena()) return -1e8;
+  const double taken = bossLifeBefore - e->life;
+  // Distance to the boss's hurt box: a little pull toward reach (the weapons work up close).
+  const double bx = e->x + e->width / 2.0, by = e->y + e->height / 2.0;
+  const double hx = p.x + 32, hy = p.y + 32;
+  const double dist = std::hypot(bx - hx, by - hy);
+  return taken * gPlan.boss->bossWeight + p.life * gPlan.boss->lifeWeight + p.magic * gPlan.boss->magicWeight - dist * 0.002;
+}
+
+void startChild(const Move& move, int fd) {
+  gPlan.child = true;
+  gPlan.reportFd = fd;
+  gPlan.queue = move;
+  gPlan.childMove = move;
+  gPlan.policyFrames = 0;
+  gPlan.reportAt = gPlan.frame + std::max<int>(gPlan.opt.lookahead, move.size());
+}
+
+struct Report {
+  double score;
+};
+
+// At a decision frame (called before the frame's pad is set): forks a child per candidate and
+// returns the index of the best.
+int decide() {
+  const Enemy* e = bossEnemy();
+  const int bossLife = e ? e->life : 0;
+  std::vector<int> order(gPlan.moves.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::shuffle(order.begin(), order.end(), gPlan.dice);
+  std::vector<double> scores(order.size(), -1e18);
+  size_t next = 0;
+  struct Running {
+    pid_t pid;
+    int fd;
+    int index;
+  };
+  std::vector<Running> running;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  auto reap = [&](const Running& r) {
+    Report rep{-1e18};
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof rep)) {
+      ssize_t n = read(r.fd, reinterpret_cast<char*>(&rep) + got, sizeof rep - got);
+      if (n <= 0) break;
+      got += n;
+    }
+    close(r.fd);
+    int status = 0;
+    waitpid(r.pid, &status, 0);
+    if (got == sizeof rep) scores[r.index] = rep.score;
+  };
+  while (next < order.size() || !running.empty()) {
+    while (next < order.size() && static_cast<int>(running.size()) < gPlan.opt.jobs) {
+      int fds[2];
+      if (pipe(fds) != 0) {
+        std::perror("bossplan: pipe");
+        std::exit(1);
+      }
+      const int index = order[next++];
+      const pid_t pid = fork();
+      if (pid < 0) {
+        std::perror("bossplan: fork");
+        std::exit(1);
+      }
+      if (pid == 0) {
+        close(fds[0]);
+        startChild(gPlan.moves[index].move, fds[1]);
+        gPlan.stepFrames = bossLife;  // the boss's life when the child began
+        return -1;                    // the child goes on playing
+      }
+      close(fds[1]);
+      running.push_back({pid, fds[0], index});
+    }
+    reap(running.front());
+    running.erase(running.begin());
+  }
+  int best = order[0];
+  for (int i : order)
+    if (scores[i] > scores[best]) best = i;
+  return best;
+}
+
+void childFrame() {
+  if (gPlan.frame >= gPlan.reportAt || gProgress.bossFlags[gPlan.boss->boss] || gPlayer.life <= 0 ||
+      gApp.scene != kSceneField) {
+    Report rep{score(gPlan.stepFrames)};
+    ssize_t n = write(gPlan.reportFd, &rep, sizeof rep);
+    (void)n;
+    _exit(0);
+  }
+}
+
+void finish(const char* why) {
+  const Options& o = gPlan.opt;
+  const BossSetup& b = *gPlan.boss;
+  std::ofstream out(o.out);
+  const ButtonConfig& k = gInput.buttons;
+  out << "# hinataboshi3 boss plan: boss " << b.boss << " in " << b.arena << ", found by tools/bossplan --boss "
+      << b.boss << " --seed " << o.seed << "\n";
+  out << "# start: save slot 1 in " << b.saveMap << " at tile (" << b.saveColumn << ", " << b.saveRow
+      << "), the hero of tools/bossplan/bossplan_table.h; " << why << "\n";
+  out << "#! seed " << o.seed << "\n";
+  out << "#! settings windowed=1 volume=0 shotChange=" << gSettings.shotChangeMethod << " software=0 buttons=" << k.ok
+      << "," << k.cancel << "," << k.jump << "," << k.shot << "," << k.shotChange << "," << k.sword << "," << k.dash << ","
+      << k.downHold << "," << k.status << "\n";
+  out << "#! fight " << gPlan.fightStart << " " << gPlan.fightEnd << " life " << gPlan.startLife << " " << gPlayer.life
+      << " of " << gPlayer.maxLife << "\n";
+  const int last = static_cast<int>(gPlan.pads.size()) - 1;
+  for (int f = 1; f <= last;) {
+    int g = f;
+    while (g + 1 <= last && gPlan.pads[g + 1] == gPlan.pads[f]) ++g;
+    if (gPlan.pads[f]) {
+      out << f;
+      if (g > f) out << "-" << g;
+      out << " " << tokensOf(gPlan.pads[f]) << "\n";
+    }
+    f = g + 1;
+  }
+  // The last frame, so the replay's length covers the message and the walk after it.
+  out << "# end\n" << last << " \n";
+  out.close();
+  if (!out) std::fprintf(stderr, "bossplan: cannot write %s\n", o.out.c_str());
+  std::printf("boss %d: %s; fight frames %d..%d, hero life %d -> %d of %d; plan %s\n", b.boss, why, gPlan.fightStart,
+              gPlan.fightEnd, gPlan.startLife, gPlayer.life, gPlayer.maxLife, o.out.c_str());
+  std::fflush(stdout);
+  plat::shutdown();
+  std::exit(std::strcmp(why, "won") == 0 ? 0 : 1);
+}
+
+// The continuation after a tried move, and one of the moves itself: a plain careful player
+// who keeps his distance from the boss, faces it and fires (a gatling burst now and then, or
+// a full charge when the fight is meant for the charge shot), resting in between so magic
+// comes back.
+int policyPad() {
+  PlanState& s = gPlan;
+  const Enemy* e = bossEnemy();
+  const int t = s.policyFrames++;
+  if (!e) return 0;
+  const Player& p = gPlayer;
+  const double bx = e->x + e->width / 2.0, hx = p.x + 32;
+  const int toward = bx >= hx ? 1 : -1;
+  const double reach = e->width / 2.0 + 96;
+  const bool chargeFight = s.boss->weapons & kUseCharge;
+  if (std::fabs(bx - hx) < reach && !(chargeFight && p.chargeFrames > 0)) {
+    // Too close: walk away, hopping now and then over whatever is in the way.
+    int bits = dirBits(-toward);
+    if (t % 32 < 14) bits |= button(kJump);
+    return bits;
+  }
+  if (chargeFight) {
+    // Hold until the charge is full, turning to the boss, then let go.
+    if (p.chargeFrames >= 48) return 0;
+    if (p.magic < 22 && p.chargeFrames == 0) return 0;
+    return (t % 8 == 0 ? dirBits(toward) : 0) | button(kShot);
+  }
+  if (t % 16 == 0) return dirBits(toward);
+  if (t % 16 == 2 && p.magic > 12) return button(kShot);
+  return 0;
+}
+
+// The pad of this frame, decided by the stage.
+int nextPad() {
+  PlanState& s = gPlan;
+  if (!s.queue.empty()) {
+    const int pad = s.queue.front();
+    s.queue.erase(s.queue.begin());
+    return pad == kPolicy ? policyPad() : pad;
+  }
+  if (s.child) return policyPad();
+  switch (s.stage) {
+    case Stage::Title: {
+      // Continue slot 1: decide on the title menu, decide on the dialog's "continue".
+      if (gApp.scene == kSceneField && !gApp.fading) {
+        s.stage = Stage::Approach;
+        return nextPad();
+      }
+      static int lastPress = 0;
+      const bool ready = gApp.scene == kSceneTitle && !gApp.fading;
+      if (ready && s.frame - lastPress > 30 && s.frame > 150) {
+        lastPress = s.frame;
+        return button(kDecide);
+      }
+      return 0;
+    }
+    case Stage::Approach: {
+      const BossSetup& b = *s.boss;
+      while (s.approachStep < b.approach.size()) {
+        const ApproachStep& st = b.approach[s.approachStep];
+        if (st.done(s.stepFrames)) {
+          ++s.approachStep;
+          s.stepFrames = 0;
+          continue;
+        }
+        if (++s.stepFrames > st.within) {
+          std::fprintf(stderr, "bossplan: approach step \"%s\" not done in %d frames (%s px %d py %d)\n", st.what,
+                       st.within, gMap.mapName.toUtf8().c_str(), gPlayer.px, gPlayer.py);
+          finish("lost on the way in");
+        }
+        // A box opened on the way shows its message: decide closes it (every other frame, so
+        // each press is a fresh one).
+        if (gMessageWindow.open) return s.frame % 2 ? button(kDecide) : 0;
+        return st.pad;
+      }
+      s.stage = Stage::Fight;
+      s.fightStart = s.frame;
+      s.startLife = gPlayer.life;
+      if (!s.opt.quiet) std::printf("boss %d: in the arena at frame %d, px %d py %d\n", b.boss, s.frame, gPlayer.px, gPlayer.py);
+      return nextPad();
+    }
+    case Stage::Fight: {
+      if (gProgress.bossFlags[s.boss->boss] || gBossDefeat.framesLeft > 0) {
+        s.stage = Stage::Defeat;
+        s.fightEnd = s.frame - 1;  // the frame whose play felled the boss
+        s.stepFrames = 0;
+        return nextPad();
+      }
+      if (gPlayer.life <= 0 || gApp.scene != kSceneField) finish("lost: the hero fell");
+      if (!bossEnemy() || !inArena()) finish("lost: the boss or the hero left the arena");
+      if (s.frame - s.fightStart > s.opt.limit) finish("lost: out of time");
+      const int best = decide();
+      if (best < 0) return nextPad();  // a child: play its move
+      ++s.decisions;
+      if (!s.opt.quiet && s.decisions % 10 == 0) {
+        const Enemy* e = bossEnemy();
+        std::printf("  frame %d: boss life %d, hero life %d magic %.0f, %s\n", s.frame, e ? e->life : 0, gPlayer.life,
+                    gPlayer.magic, s.moves[best].name.c_str());
+        std::fflush(stdout);
+      }
+      s.queue = s.moves[best].move;
+      s.policyFrames = 0;
+      return nextPad();
+    }
+    case Stage::Defeat: {
+      // The sequence, then its message: decide closes it once it shows; a little more field.
+      ++s.stepFrames;
+      if (gBossDefeat.framesLeft == 0 && gBossDefeat.boss == s.boss->boss && s.stepFrames > 300 &&
+          s.stepFrames % 20 == 0)
+        return button(kDecide);
+      if (s.stepFrames > 300 && gBossDefeat.boss != s.boss->boss && gApp.scene == kSceneField) {
+        s.stage = Stage::Done;
+        s.stepFrames = 0;
+      }
+      if (s.stepFrames > 1200) finish("lost: the message never closed");
+      return 0;
+    }
+    case Stage::Done:
+      if (++s.stepFrames > 60) finish("won");
+      return 0;
+  }
+  return 0;
+}
+
+void onInputFrame() {
+  PlanState& s = gPlan;
+  ++s.frame;
+  if (s.child) childFrame();
+  const int pad = nextPad();
+  if (!s.child) {
+    if (static_cast<int>(s.pads.size()) <= s.frame) s.pads.resize(s.frame + 1, 0);
+    s.pads[s.frame] = pad;
+  }
+  plat::setScriptedInput(pad, false, false, false);
+}
+
+void onStart(uint32_t) {
+  // The settings every plan is found and replayed with: volume 0, shot change by direction,
+  // the buttons as built in.
+  gSettings.volume = 0;
+  gSettings.shotChangeMethod = 2;
+  gInput.buttons = ButtonConfig();
+  plat::useScriptedInput(true);
+  // The search forks the game process, and a child holds only the thread that forked it: a
+  // mixer lock taken by the audio device's thread at that moment would never be released in
+  // the child. Headless play never waits for a sound, so the device is paused for good (its
+  // thread then plays silence without the lock), after letting a running callback end.
+  for (SDL_AudioDeviceID id = 1; id <= 8; ++id) SDL_PauseAudioDevice(id, 1);
+  SDL_Delay(20);
+}
+
+int usage(const char* message) {
+  std::fprintf(stderr, "bossplan: %s\n", message);
+  std::fprintf(stderr,
+               "usage: bossplan --game-dir DIR --boss N [--out FILE] [--seed S] [--work DIR] [--limit FRAMES] [--jobs "
+               "J] [--lookahead FRAMES] [--quiet] | --list\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options& o = gPlan.opt;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool more = i + 1 < argc;
+    auto number = [&](int& out) {
+      if (!more) return false;
+      char* end = nullptr;
+      const long v = std::strtol(argv[++i], &end, 10);
+      if (*end || v < 0 || v > 100000000) return false;
+      out = static_cast<int>(v);
+      return true;
+    };
+    int v = 0;
+    if (a == "--game-dir" && more) o.gameDir = argv[++i];
+    else if (a == "--out" && more) o.out = argv[++i];
+    else if (a == "--work" && more) o.work = argv[++i];
+    else if (a == "--boss") { if (!number(o.boss)) return usage("--boss needs a number"); }
+    else if (a == "--seed") { if (!number(v)) return usage("--seed needs a number"); o.seed = static_cast<uint32_t>(v); }
+    else if (a == "--limit") { if (!number(o.limit)) return usage("--limit needs a number"); }
+    else if (a == "--jobs") { if (!number(o.jobs) || o.jobs < 1) return usage("--jobs needs a number"); }
+    else if (a == "--lookahead") { if (!number(o.lookahead)) return usage("--lookahead needs a number"); }
+    else if (a == "--quiet") o.quiet = true;
+    else if (a == "--list") {
+      // The bosses the table knows, for scripts.
+      for (const BossSetup& b : bossSetups()) std::printf("%d ", b.boss);
+      std::printf("\n");
+      return 0;
+    }
+    else return usage(("unknown argument " + a).c_str());
+  }
+  if (o.gameDir.empty() || o.boss < 0) return usage("--game-dir and --boss are required");
+  gPlan.boss = findBossSetup(o.boss);
+  if (!gPlan.boss) return usage(("no plan set-up for boss " + std::to_string(o.boss)).c_str());
+  char name[32];
+  std::snprintf(name, sizeof name, "boss-%02d", o.boss);
+  if (o.out.empty()) o.out = std::string(name) + ".txt";
+  if (o.work.empty()) o.work = (fs::temp_directory_path() / ("bossplan-" + std::string(name) + "-" + std::to_string(getpid()))).string();
+  o.out = fs::absolute(o.out).string();
+
+  // A game folder of its own: the content linked in, a save folder with the start save.
+  std::error_code ec;
+  const fs::path game = fs::absolute(o.gameDir), work = fs::absolute(o.work);
+  fs::remove_all(work, ec);
+  fs::create_directories(work / "save", ec);
+  for (const char* dir : {"data", "sound", "map", "text"}) fs::create_directory_symlink(game / dir, work / dir, ec);
+  if (ec || !fs::exists(work / "map")) return usage(("cannot make the work folder " + work.string()).c_str());
+  if (chdir(work.c_str()) != 0) return usage("cannot enter the work folder");
+  if (!bossplan::writeStartSave(*gPlan.boss, work.string())) return usage("cannot write the start save");
+
+  gPlan.moves = candidates(*gPlan.boss);
+  gPlan.dice.seed(o.seed);
+  gPlan.pads.assign(1, 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setInputFrameHook(onInputFrame);
+  GameLaunch launch;
+  launch.headless = true;
+  launch.seeded = true;
+  launch.seed = o.seed;
+  launch.onStart = onStart;
+  gameMain(launch);
+  finish("lost: the game ended");
+  return 1;
+}

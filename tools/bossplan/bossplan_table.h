@@ -1,0 +1,142 @@
+// The fights bossplan knows: for each boss, the save point before its arena, the walk from
+// there into the arena, and the hero the main route gives by then (the same figures as the
+// table "The hero each boss is meant for" in content/maps/AREAS-PLAN.md: change both together).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "platform/platform.h"
+#include "platform/text_codec.h"
+#include "player/player.h"
+#include "save/save_data.h"
+#include "ui/items.h"
+#include "world/map.h"
+
+// What the hero has collected on the main route when he reaches the boss.
+struct RouteHero {
+  int level = 1;
+  int life = 128, magic = 128;
+  int defence = 1, regen = 1;
+  int shots[5] = {1, 0, 0, 0, 0};  // gatling, storm, wave, blast, gravity
+  int charge = 0;
+  int items[16] = {};  // power-ups held (item ids; 0 ends the list)
+};
+
+// One leg of the walk from the save point: hold `pad` until `done` (given the frames the leg
+// has run) holds; `within` frames at most.
+struct ApproachStep {
+  const char* what;
+  int pad;
+  std::function<bool(int frames)> done;
+  int within;
+};
+
+// Weapons the search may use.
+enum Weapons : int { kUseShot = 1, kUseSword = 2, kUseCharge = 4, kUseDash = 8 };
+
+struct BossSetup {
+  int boss;
+  const char* arena;
+  const char* saveMap;
+  int saveColumn, saveRow;  // the save point's tile (the hero's top-left cell)
+  std::vector<ApproachStep> approach;
+  RouteHero hero;
+  std::vector<int> bossFlagsBefore;  // bosses beaten on the way
+  std::vector<int> areaFlags;        // area flags set by then
+  int weapons;                       // the weapons the fight is meant for
+  int shotTypes;                     // bit per shot type the search may select
+  // The score of a move: boss life taken, hero life and magic kept.
+  double bossWeight = 1.0, lifeWeight = 5.0, magicWeight = 0.5;
+};
+
+namespace bossplan {
+
+inline bool inMap(const char* name) { return gApp.scene == kSceneField && !gApp.fading && gMap.mapName.toUtf8() == name; }
+inline bool standing() { return gPlayer.airborne == 0; }
+
+// Hold `pad` until the hero is in `map`, then wait until he stands.
+inline std::vector<ApproachStep> walkInto(const char* map, int pad, int within = 600) {
+  return {
+    {"walk into the arena", pad, [map](int) { return inMap(map); }, within},
+    {"land", 0, [](int frames) { return frames > 2 && standing(); }, 240},
+  };
+}
+
+// Power-ups by item id.
+constexpr int kDash = 23, kJumpUp = 24, kDoubleJump = 25, kSword = 26, kBreak = 27, kTrueEye = 28,
+              kStability = 29, kDrainRing = 30, kGuardA = 31, kGuardB = 32, kLucky = 33, kGoldCard = 34,
+              kFireSoul = 35, kAirDash = 39;
+
+}  // namespace bossplan
+
+inline const std::vector<BossSetup>& bossSetups() {
+  using namespace bossplan;
+  static const std::vector<BossSetup> table = {
+    // The great slime: from the save point in the sword hall down the shaft into its arena.
+    {0, "Slime_3-3", "Slime_3-2", 12, 28, walkInto("Slime_3-3", plat::kPadLeft),
+     {1, 138, 143, 1, 1, {2, 1, 0, 0, 0}, 0, {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul}},
+     {}, {1}, kUseShot | kUseSword, 0b00011},
+    // The golem: from the antechamber's save point east along floor 43 into its hall.
+    {1, "Castle_5-1", "Castle_4-1", 64, 41, walkInto("Castle_5-1", plat::kPadRight),
+     {2, 173, 153, 4, 3, {2, 1, 1, 1, 0}, 0, {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul}},
+     {0}, {1, 2}, kUseShot | kUseSword, 0b01111},
+    // The balloon slime: from the save point of the antechamber down the hole into its arena.
+    {2, "Trap_3-2", "Trap_3-1", 60, 41, walkInto("Trap_3-2", plat::kPadLeft),
+     {3, 183, 158, 4, 5, {3, 1, 1, 1, 1}, 0,
+      {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA}},
+     {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b11011},
+    // The snowman: from the save point before it east into its hall; its small head wants the
+    // sword, the charge shot while it is small.
+    {3, "Inertia_5-5", "Inertia_4-5", 60, 43, walkInto("Inertia_5-5", plat::kPadRight),
+     {4, 203, 183, 5, 5, {3, 1, 1, 1, 1}, 1,
+      {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kGuardB}},
+     {0, 1, 2}, {1, 2, 3, 4}, kUseShot | kUseSword | kUseCharge, 0b11011},
+    // The mother core: from the save point of the last gates west along floor 39; only the
+    // charge shot tells.
+    {4, "Relic_1-5", "Relic_2-5", 20, 32, walkInto("Relic_1-5", plat::kPadLeft),
+     {6, 225, 203, 6, 6, {4, 2, 2, 2, 2}, 1,
+      {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kStability, kGuardB,
+       kAirDash, kDrainRing}},
+     {0, 1, 2, 3}, {1, 2, 3, 4, 5}, kUseCharge | kUseShot, 0b00001, 1.0, 2.0},
+  };
+  return table;
+}
+
+inline const BossSetup* findBossSetup(int boss) {
+  for (const BossSetup& b : bossSetups())
+    if (b.boss == boss) return &b;
+  return nullptr;
+}
+
+namespace bossplan {
+
+// Writes save slot 1 in the game folder: the hero of the table standing at the save point
+// before the arena, the bosses before beaten, the area flags set. True when written.
+inline bool writeStartSave(const BossSetup& b, const std::string& here) {
+  gApp.workingDirectory = GameString(std::string_view(here));
+  text::setWorkingDirectory(here);
+  resetNewGame();
+  gMap.mapName = GameString(b.saveMap);
+  Player& p = gPlayer;
+  p.px = b.saveColumn * 32;
+  p.py = b.saveRow * 32;
+  const RouteHero& h = b.hero;
+  p.level = h.level;
+  p.life = p.maxLife = h.life;
+  p.maxMagic = h.magic;
+  p.magic = h.magic;
+  p.defenceLevel = h.defence;
+  p.magicRegenLevel = h.regen;
+  for (int i = 0; i < 5; ++i) p.shotLevel[i] = h.shots[i];
+  p.chargeLevel = h.charge;
+  for (int id : h.items)
+    if (id > 0 && itemFlagIndex(id) >= 0) p.items[itemFlagIndex(id)] = 1;
+  for (int k : b.bossFlagsBefore) gProgress.bossFlags[k] = 1;
+  for (int n : b.areaFlags) areaFlag(n) = 1;
+  return saveGame(1) == 1;
+}
+
+}  // namespace bossplan
