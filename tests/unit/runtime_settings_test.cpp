@@ -202,6 +202,25 @@ TEST_F(SettingsTest, DebugFileSwitchedOffChangesNothing) {
   EXPECT_EQ(gApp.scene, kSceneTitle);
 }
 
+// An installed game: config.ini lives in the player's save folder, and debug.ini is read from
+// the game folder first, else from the save folder's parent (the player's own folder).
+TEST_F(SettingsTest, ThePlayersFolderHoldsTheSettingsAndTheDebugStartOfAnInstalledGame) {
+  const fs::path user = dir_ / "player" / "hinataboshi3";
+  fs::create_directories(user / "save");
+  text::setUserDirectory(user.string());
+  gApp.saveDirectory = GameString(std::string_view((user / "save").string()));
+  std::ofstream(user / "save" / "config.ini", std::ios::binary) << "[Config]\r\n" << GameString::fromUtf8("BGMボリューム=33").c_str() << "\r\n";
+  readConfig();
+  EXPECT_EQ(gSettings.volume, 33);
+  EXPECT_TRUE(debugIniPath().empty());
+
+  std::ofstream(user / "debug.ini", std::ios::binary) << "[DebugUse]\n";
+  EXPECT_EQ(debugIniPath().view(), (user.string() + "\\debug.ini"));
+  std::ofstream(dir_ / "debug.ini", std::ios::binary) << "[DebugUse]\n";
+  EXPECT_EQ(debugIniPath().view(), dir_.string() + "\\debug.ini") << "the game folder's own wins";
+  text::setUserDirectory("");
+}
+
 // Case folding is for ASCII letters only: the second byte of a two-byte character is compared
 // as it is ("ヘ" is 83 77, "ジ" 83 57, "w" and "W" apart).
 TEST(IniKeys, TwoByteCharactersNeverFoldIntoEachOther) {
