@@ -36,6 +36,9 @@ struct Config {
   // whole multiple of the picture, at most 3x, that fits the desktop's usable area.
   int windowW = 0;
   int windowH = 0;
+  // A host (UTF-8) folder with a further "gamecontrollerdb.txt" (an installed game's player
+  // folder), read after the one in the working directory; none when null.
+  const char* controllerMappingsFolder = nullptr;
 };
 
 // Opens the window (unless headless), the audio device (falling back to the dummy driver),

@@ -57,7 +57,9 @@ void audioInit(bool headless);
 void audioShutdown();
 
 // input_devices.cpp
-void inputInit(bool headless);
+// Reads controller mappings from "gamecontrollerdb.txt" in the working directory, then from
+// the same file in mappingsFolder (a host path) when given.
+void inputInit(bool headless, const char* mappingsFolder);
 void inputShutdown();
 void inputEvent(const SDL_Event& event);
 bool scriptedClose();

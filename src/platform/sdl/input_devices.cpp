@@ -3,13 +3,16 @@
 // Keyboard:            arrows = directions; buttons 0..9 = Z X C A S D Q W Space Enter;
 //                      Escape = kKeyEscape.
 // Game controller (the first one plugged in is pad 1; hot-plug works; mappings from an
-// optional "gamecontrollerdb.txt" in the working directory):
+// optional "gamecontrollerdb.txt" in the working directory and one in the folder the game
+// names, see Config::controllerMappingsFolder):
 //                      A=0 B=1 X=2 Y=3 LeftShoulder=4 RightShoulder=5 Back=6 Start=7
 //                      LeftStick=8 RightStick=9; d-pad and left stick = directions.
 // F12 asks for a screenshot; it is no pad button.
 // Headless runs read the bits the runner scripted for the frame instead, and so does a window
 // while it records or replays a game (useScriptedInput).
 #include <SDL.h>
+
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
@@ -98,11 +101,16 @@ int controllerBits() {
 
 namespace detail {
 
-void inputInit(bool headless) {
+void inputInit(bool headless, const char* mappingsFolder) {
   g_input.reset();
   g_input.headless = headless;
   if (headless) return;
-  SDL_GameControllerAddMappingsFromFile("gamecontrollerdb.txt");  // optional file
+  // Both files are optional; a later line for the same pad replaces an earlier one.
+  SDL_GameControllerAddMappingsFromFile("gamecontrollerdb.txt");
+  if (mappingsFolder && *mappingsFolder) {
+    const std::string path = std::string(mappingsFolder) + "/gamecontrollerdb.txt";
+    SDL_GameControllerAddMappingsFromFile(path.c_str());
+  }
   openFirstController();
 }
 

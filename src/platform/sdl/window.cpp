@@ -389,7 +389,7 @@ int init(const Config& config) {
   if (!config.headless) frameLogStart();
   detail::clockInit(config.headless);
   detail::imagesInit();
-  detail::inputInit(config.headless);
+  detail::inputInit(config.headless, config.controllerMappingsFolder);
   detail::audioInit(config.headless);
   detail::fontInit();
   return 0;
