@@ -18,30 +18,37 @@ list(FILTER HB3_GAME_SOURCES EXCLUDE REGEX "/src/app/main_(game|runner|web)\\.cp
 list(FILTER HB3_GAME_SOURCES EXCLUDE REGEX "/src/app/(runner|recording|state_hash)\\.cpp$")
 
 set(HB3_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
-add_executable(hinataboshi3 ${HB3_PLATFORM_SOURCES} ${HB3_GAME_SOURCES} src/app/main_web.cpp)
-target_include_directories(hinataboshi3 PRIVATE ${CMAKE_SOURCE_DIR}/src)
-set_target_properties(hinataboshi3 PROPERTIES OUTPUT_NAME index SUFFIX .html
-  RUNTIME_OUTPUT_DIRECTORY ${HB3_PAGE_DIR})
+add_library(hb3web STATIC ${HB3_PLATFORM_SOURCES} ${HB3_GAME_SOURCES})
+target_include_directories(hb3web PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # WebAssembly's 128-bit vectors carry the compositor's SSE4.1 loops.
-target_compile_options(hinataboshi3 PRIVATE -msimd128 -msse4.1)
+target_compile_options(hb3web PUBLIC -msimd128 -msse4.1)
 file(GLOB HB3_HOT_SOURCES CONFIGURE_DEPENDS src/platform/compositor*.cpp)
 set_source_files_properties(${HB3_HOT_SOURCES} PROPERTIES COMPILE_OPTIONS "-O3")
 
-target_link_options(hinataboshi3 PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
-  "-sEXPORTED_FUNCTIONS=['_main','_hb3_state','_hb3_frame']"
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
-  -lidbfs.js
-  --use-preload-plugins
-  "SHELL:--pre-js ${HB3_WEB_DIR}/page.js"
-  "SHELL:--shell-file ${HB3_WEB_DIR}/shell.html"
-  "SHELL:--preload-file ${HB3_CONTENT_DIR}/data@/game/data"
-  "SHELL:--preload-file ${HB3_CONTENT_DIR}/sound@/game/sound"
-  "SHELL:--preload-file ${HB3_CONTENT_DIR}/map@/game/map"
-  "SHELL:--preload-file ${HB3_CONTENT_DIR}/text@/game/text"
-  "SHELL:--preload-file ${HB3_CONTENT_DIR}/save/config.ini@/shipped/config.ini"
-  "SHELL:--preload-file ${HB3_FONT_FILE}@/font/ipag.ttf")
-set_property(TARGET hinataboshi3 APPEND PROPERTY LINK_DEPENDS
-  ${HB3_WEB_DIR}/page.js ${HB3_WEB_DIR}/shell.html)
+add_executable(hinataboshi3 src/app/main_web.cpp)
+# The benchmark page (scripts/web --bench), not part of the page players get.
+add_executable(hb3bench EXCLUDE_FROM_ALL bench/web_field_frame.cpp)
+foreach(page hinataboshi3 hb3bench)
+  target_link_libraries(${page} PRIVATE hb3web)
+  set_target_properties(${page} PROPERTIES SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${HB3_PAGE_DIR})
+  target_link_options(${page} PRIVATE
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
+    -lidbfs.js
+    --use-preload-plugins
+    "SHELL:--pre-js ${HB3_WEB_DIR}/page.js"
+    "SHELL:--shell-file ${HB3_WEB_DIR}/shell.html"
+    "SHELL:--preload-file ${HB3_CONTENT_DIR}/data@/game/data"
+    "SHELL:--preload-file ${HB3_CONTENT_DIR}/sound@/game/sound"
+    "SHELL:--preload-file ${HB3_CONTENT_DIR}/map@/game/map"
+    "SHELL:--preload-file ${HB3_CONTENT_DIR}/text@/game/text"
+    "SHELL:--preload-file ${HB3_CONTENT_DIR}/save/config.ini@/shipped/config.ini"
+    "SHELL:--preload-file ${HB3_FONT_FILE}@/font/ipag.ttf")
+  set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS
+    ${HB3_WEB_DIR}/page.js ${HB3_WEB_DIR}/shell.html)
+endforeach()
+set_target_properties(hinataboshi3 PROPERTIES OUTPUT_NAME index)
+set_target_properties(hb3bench PROPERTIES OUTPUT_NAME bench)
+target_link_options(hinataboshi3 PRIVATE "-sEXPORTED_FUNCTIONS=['_main','_hb3_state','_hb3_frame']")
