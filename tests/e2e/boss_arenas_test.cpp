@@ -97,6 +97,7 @@ TEST_P(BossArena, TheBossStaysInItsRoomWhileTheHeroWaitsAtEachWayIn) {
     o.frames = last;
     o.input = "170 b0\n215 b0\n";  // continue slot 1 from the title
     for (int f = kFieldFrame; f <= last; f += kDumpEvery) o.dumpFrames.push_back(f);
+    o.lookFrames = {kFieldFrame + 60, kFieldFrame + kWaitFrames / 2};
     const auto r = harness::run(game, o);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     bool report = std::getenv("HB3_KEEP_TEST_GAMES") != nullptr;

@@ -189,14 +189,16 @@ TEST_F(PassTest, TallAndShortBodiesStopAtTheCeilingAndRestOnTheFloor) {
   EXPECT_EQ(big.y + big.bodyBottom, 1407) << "lands on the floor at 1408";
   EXPECT_EQ(big.airborne, 0);
 
-  // A body that ends 16 pixels above its picture's bottom lands with that bottom on the floor,
-  // whatever its picture's row.
-  for (int startY : {1100, 1105, 1117, 1130}) {
-    Enemy& short_ = put(1, 0, 600, startY);
-    short_.bodyBottom = short_.height - 16;
+  // A body that ends 24 pixels above its picture's bottom lands with that bottom on the floor,
+  // from every height inside a tile row: falling 12 a frame, some meet the floor with the
+  // picture's top early in its row, where a correction taken from the picture's row would sink
+  // the body a whole tile into the floor.
+  for (int startY = 700; startY < 732; ++startY) {  // falling at full speed when it lands
+    Enemy& short_ = put(1, 0, 1500, startY);
+    short_.bodyBottom = short_.height - 24;
     short_.pattern = 11;
     short_.airborne = 0;
-    steps(1, 80);
+    steps(1, 90);
     EXPECT_EQ(short_.y + short_.bodyBottom, 1407) << startY;
     EXPECT_EQ(short_.airborne, 0) << startY;
   }
