@@ -50,6 +50,7 @@ struct BossSetup {
   int shotTypes;                     // bit per shot type the search may select
   // The score of a move: boss life taken, hero life and magic kept.
   double bossWeight = 1.0, lifeWeight = 5.0, magicWeight = 0.5;
+  int lookahead = 0;  // frames a tried move is followed for (0: the tool's default)
 };
 
 namespace bossplan {
@@ -87,7 +88,7 @@ inline const std::vector<BossSetup>& bossSetups() {
     {2, "Trap_3-2", "Trap_3-1", 60, 41, walkInto("Trap_3-2", plat::kPadLeft),
      {3, 183, 158, 4, 5, {3, 1, 1, 1, 1}, 0,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA}},
-     {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b11011},
+     {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b01001},
     // The snowman: from the save point before it east into its hall; its small head wants the
     // sword, the charge shot while it is small.
     {3, "Inertia_5-5", "Inertia_4-5", 60, 43, walkInto("Inertia_5-5", plat::kPadRight),
@@ -100,7 +101,7 @@ inline const std::vector<BossSetup>& bossSetups() {
      {6, 225, 203, 6, 6, {4, 2, 2, 2, 2}, 1,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kStability, kGuardB,
        kAirDash, kDrainRing}},
-     {0, 1, 2, 3}, {1, 2, 3, 4, 5}, kUseCharge | kUseShot, 0b00001, 1.0, 2.0},
+     {0, 1, 2, 3}, {1, 2, 3, 4, 5}, kUseCharge | kUseShot, 0b00001, 1.0, 2.0, 0.5, 130},
   };
   return table;
 }
