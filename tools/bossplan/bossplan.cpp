@@ -386,9 +386,10 @@ int policyPad() {
   const Player& p = gPlayer;
   const double bx = e->x + e->width / 2.0, hx = p.x + 32;
   const int toward = bx >= hx ? 1 : -1;
-  const double reach = e->width / 2.0 + 96;
+  const double by = e->y + e->height / 2.0, hy = p.y + 32;
+  const bool close = std::fabs(bx - hx) < e->width / 2.0 + 96 && std::fabs(by - hy) < e->height / 2.0 + 96;
   const bool chargeFight = s.boss->weapons & kUseCharge;
-  if (std::fabs(bx - hx) < reach && !(chargeFight && p.chargeFrames > 0)) {
+  if (close && !(chargeFight && p.chargeFrames > 0)) {
     // Too close: walk away, hopping now and then over whatever is in the way.
     int bits = dirBits(-toward);
     if (t % 32 < 14) bits |= button(kJump);
