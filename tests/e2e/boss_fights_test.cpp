@@ -123,8 +123,8 @@ TEST_P(BossFight, WonFromTheSavePointWithTheRoutesHero) {
   EXPECT_EQ(after.integer("bossSequence.boss"), 0) << "the message was read";
   EXPECT_EQ(after.at("bossFlags").items.at(c.boss).number, 1);
 
-  // The flag opens the sealed exit: the arena loaded with and without it.
-  fs::copy_file(game.path("map") / (std::string(setup->arena) + ".map"), root_ / "map" / (std::string(setup->arena) + ".map"));
+  // The flag opens the sealed exit: the arena loaded (from the fight's game folder, where the
+  // start save pointed the game's paths) without and with it.
   for (int flag : {0, 1}) {
     gProgress.bossFlags[c.boss] = flag;
     ASSERT_EQ(load(setup->arena), 1);

@@ -158,35 +158,30 @@ struct Candidate {
 // The moves tried at every decision, for the weapons the plan allows.
 std::vector<Candidate> candidates(const BossSetup& b) {
   std::vector<Candidate> c;
+  const bool shots = b.weapons & kUseShot;
   for (int d : {-1, 1}) {
-    const char* s = d < 0 ? "left" : "right";
-    c.push_back({std::string("walk ") + s, walk(d)});
-    c.push_back({std::string("jump ") + s, jump(d, d, b.weapons & kUseShot, true)});
-    if (b.weapons & kUseShot) {
-      c.push_back({std::string("shoot ") + s, shoot(d, false)});
-      c.push_back({std::string("burst ") + s, shoot(d, false, 0, true)});
-      c.push_back({std::string("burst up ") + s, shoot(d, false, plat::kPadUp, true)});
-      c.push_back({std::string("burst back ") + s, shoot(d, false, 0, true) + walk(-d)});
-      c.push_back({std::string("jump shoot back ") + s, jump(-d, d, true, true)});
+    const std::string s = d < 0 ? " left" : " right";
+    c.push_back({"walk" + s, walk(d)});
+    c.push_back({"jump" + s, jump(d, d, shots, true)});
+    if (shots) {
+      c.push_back({"burst" + s, shoot(d, false, 0, true)});
+      c.push_back({"burst and back" + s, shoot(d, false, 0, true) + walk(-d)});
+      c.push_back({"jump back shooting" + s, jump(-d, d, true, true)});
+      c.push_back({"volley" + s, shoot(d, false)});
     }
-    if (b.weapons & kUseSword) {
-      c.push_back({std::string("sword ") + s, sword(d, false)});
-      c.push_back({std::string("sword hop ") + s, sword(d, true)});
-    }
+    if (b.weapons & kUseSword) c.push_back({"sword" + s, sword(d, true)});
     if (b.weapons & kUseCharge) {
-      c.push_back({std::string("charge ") + s, charge(d, 0, false)});
-      c.push_back({std::string("charge hop ") + s, charge(d, 0, true)});
-      c.push_back({std::string("charge walking back ") + s, charge(d, -d, false)});
+      c.push_back({"charge" + s, charge(d, 0, false)});
+      c.push_back({"charge hop" + s, charge(d, 0, true)});
+      c.push_back({"charge walking back" + s, charge(d, -d, false)});
     }
-    if (b.weapons & kUseDash) c.push_back({std::string("dash ") + s, dash(d)});
+    if (b.weapons & kUseDash) c.push_back({"dash" + s, dash(d)});
   }
   c.push_back({"wait", wait()});
   c.push_back({"careful", Move(kStep, kPolicy)});
-  c.push_back({"jump", jump(0, 0, false, true)});
+  // Shot changes keep the facing and fire a burst with the new shot.
   for (int type = 0; type < 5; ++type)
-    if (b.shotTypes & (1 << type))
-      for (int d : {-1, 1})
-        c.push_back({"change " + std::to_string(type) + (d < 0 ? " left" : " right"), change(type, d) + shoot(d, false)});
+    if (b.shotTypes & (1 << type)) c.push_back({"change to " + std::to_string(type), change(type, 0) + shoot(0, false, 0, true)});
   return c;
 }
 
@@ -198,7 +193,8 @@ struct Options {
   uint32_t seed = 1;
   int limit = 6000;  // fight frames
   int jobs = 2;
-  int lookahead = 72;
+  int lookahead = 0;  // 0: the table's, or 60
+  double weights[3] = {-1, -1, -1};  // --weights: boss, life, magic (else the table's)
   bool quiet = false;
 };
 
@@ -249,7 +245,10 @@ double score(int bossLifeBefore) {
   const double bx = e->x + e->width / 2.0, by = e->y + e->height / 2.0;
   const double hx = p.x + 32, hy = p.y + 32;
   const double dist = std::hypot(bx - hx, by - hy);
-  return taken * gPlan.boss->bossWeight + p.life * gPlan.boss->lifeWeight + p.magic * gPlan.boss->magicWeight - dist * 0.002;
+  const double* w = gPlan.opt.weights;
+  const BossSetup& b = *gPlan.boss;
+  return taken * (w[0] >= 0 ? w[0] : b.bossWeight) + p.life * (w[1] >= 0 ? w[1] : b.lifeWeight) +
+         p.magic * (w[2] >= 0 ? w[2] : b.magicWeight) - dist * 0.002;
 }
 
 void startChild(const Move& move, int fd) {
@@ -258,7 +257,8 @@ void startChild(const Move& move, int fd) {
   gPlan.queue = move;
   gPlan.childMove = move;
   gPlan.policyFrames = 0;
-  gPlan.reportAt = gPlan.frame + std::max<int>(gPlan.opt.lookahead, move.size());
+  const int lookahead = gPlan.opt.lookahead > 0 ? gPlan.opt.lookahead : gPlan.boss->lookahead > 0 ? gPlan.boss->lookahead : 60;
+  gPlan.reportAt = gPlan.frame + std::max<int>(lookahead, move.size());
 }
 
 struct Report {
@@ -386,9 +386,10 @@ int policyPad() {
   const Player& p = gPlayer;
   const double bx = e->x + e->width / 2.0, hx = p.x + 32;
   const int toward = bx >= hx ? 1 : -1;
-  const double reach = e->width / 2.0 + 96;
+  const double by = e->y + e->height / 2.0, hy = p.y + 32;
+  const bool close = std::fabs(bx - hx) < e->width / 2.0 + 96 && std::fabs(by - hy) < e->height / 2.0 + 96;
   const bool chargeFight = s.boss->weapons & kUseCharge;
-  if (std::fabs(bx - hx) < reach && !(chargeFight && p.chargeFrames > 0)) {
+  if (close && !(chargeFight && p.chargeFrames > 0)) {
     // Too close: walk away, hopping now and then over whatever is in the way.
     int bits = dirBits(-toward);
     if (t % 32 < 14) bits |= button(kJump);
@@ -528,7 +529,7 @@ int usage(const char* message) {
   std::fprintf(stderr, "bossplan: %s\n", message);
   std::fprintf(stderr,
                "usage: bossplan --game-dir DIR --boss N [--out FILE] [--seed S] [--work DIR] [--limit FRAMES] [--jobs "
-               "J] [--lookahead FRAMES] [--quiet] | --list\n");
+               "J] [--lookahead FRAMES] [--weights B,L,M] [--quiet] | --list\n");
   return 2;
 }
 
@@ -556,6 +557,10 @@ int main(int argc, char** argv) {
     else if (a == "--limit") { if (!number(o.limit)) return usage("--limit needs a number"); }
     else if (a == "--jobs") { if (!number(o.jobs) || o.jobs < 1) return usage("--jobs needs a number"); }
     else if (a == "--lookahead") { if (!number(o.lookahead)) return usage("--lookahead needs a number"); }
+    else if (a == "--weights" && more) {
+      if (std::sscanf(argv[++i], "%lf,%lf,%lf", &o.weights[0], &o.weights[1], &o.weights[2]) != 3)
+        return usage("--weights needs BOSS,LIFE,MAGIC");
+    }
     else if (a == "--quiet") o.quiet = true;
     else if (a == "--list") {
       // The bosses the table knows, for scripts.

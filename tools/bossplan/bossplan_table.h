@@ -50,6 +50,7 @@ struct BossSetup {
   int shotTypes;                     // bit per shot type the search may select
   // The score of a move: boss life taken, hero life and magic kept.
   double bossWeight = 1.0, lifeWeight = 5.0, magicWeight = 0.5;
+  int lookahead = 0;  // frames a tried move is followed for (0: the tool's default)
 };
 
 namespace bossplan {
@@ -85,22 +86,22 @@ inline const std::vector<BossSetup>& bossSetups() {
      {0}, {1, 2}, kUseShot | kUseSword, 0b01111},
     // The balloon slime: from the save point of the antechamber down the hole into its arena.
     {2, "Trap_3-2", "Trap_3-1", 60, 41, walkInto("Trap_3-2", plat::kPadLeft),
-     {3, 183, 158, 4, 5, {3, 1, 1, 1, 1}, 0,
+     {3, 183, 158, 4, 5, {5, 1, 1, 1, 1}, 0,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA}},
-     {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b11011},
+     {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b01011},
     // The snowman: from the save point before it east into its hall; its small head wants the
     // sword, the charge shot while it is small.
     {3, "Inertia_5-5", "Inertia_4-5", 60, 43, walkInto("Inertia_5-5", plat::kPadRight),
-     {4, 203, 183, 5, 5, {3, 1, 1, 1, 1}, 1,
+     {4, 203, 183, 5, 5, {5, 1, 1, 1, 1}, 1,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kGuardB}},
      {0, 1, 2}, {1, 2, 3, 4}, kUseShot | kUseSword | kUseCharge, 0b11011},
     // The mother core: from the save point of the last gates west along floor 39; only the
     // charge shot tells.
     {4, "Relic_1-5", "Relic_2-5", 20, 32, walkInto("Relic_1-5", plat::kPadLeft),
-     {6, 225, 203, 6, 6, {4, 2, 2, 2, 2}, 1,
+     {6, 225, 203, 6, 6, {6, 2, 2, 3, 2}, 1,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kStability, kGuardB,
        kAirDash, kDrainRing}},
-     {0, 1, 2, 3}, {1, 2, 3, 4, 5}, kUseCharge | kUseShot, 0b00001, 1.0, 2.0},
+     {0, 1, 2, 3}, {1, 2, 3, 4, 5}, kUseCharge | kUseShot, 0b00001, 1.0, 2.0, 0.5, 130},
   };
   return table;
 }
