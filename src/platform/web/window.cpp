@@ -88,6 +88,12 @@ void shutdown() {
 
 bool isHeadless() { return false; }
 
+// The page owns full screen (the browser's Fullscreen API) and the canvas follows the page's
+// size, so there is no mode or window size for the game to remember.
+int takeScreenModeSwitch() { return -1; }
+
+int windowedSize(int*, int*) { return -1; }
+
 void setPresentHook(FrameHook hook) { g_web.presentHook = hook; }
 
 void present() {
