@@ -17,6 +17,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/sdl/sdl_internal.h"
 #include "platform/screen_fit.h"
 
 namespace {

@@ -26,6 +26,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/sdl/sdl_internal.h"
 #include "platform/screen_fit.h"
 #include "platform/text_codec.h"
 
