@@ -266,17 +266,6 @@ bool keyGreen(uint32_t* px, int count) {
   return opaque;
 }
 
-void findRowSpans(const uint32_t* px, int w, int h, int pitch, int16_t* rows) {
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = px + static_cast<size_t>(y) * pitch;
-    int first = 0, end = w;
-    while (first < w && (row[first] >> 24) == 0) ++first;
-    while (end > first && (row[end - 1] >> 24) == 0) --end;
-    rows[2 * y] = static_cast<int16_t>(first);
-    rows[2 * y + 1] = static_cast<int16_t>(end);
-  }
-}
-
 void clear(Canvas& c, uint32_t colour) {
   std::fill(c.px, c.px + static_cast<size_t>(c.w) * c.h, colour | 0xFF000000u);
 }
