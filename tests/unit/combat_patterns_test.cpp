@@ -270,6 +270,7 @@ TEST_F(Patterns, GlideGoesToTheSpotItsChoiceNamesAndAnywhereOnlyOnTheSeventh) {
     EXPECT_EQ(e.stateTimer, 0);
     // It glides from frame 50 to frame 250 inclusive: one step beyond the target.
     EXPECT_NEAR(e.fx, tx + e.moveX, 1e-6);
+    EXPECT_NEAR(e.fy, ty + e.verticalSpeed, 1e-6);
   }
   for (int c = 0; c < 7; ++c) EXPECT_TRUE(seen[c]) << "choice " << c << " never drawn";
 }
