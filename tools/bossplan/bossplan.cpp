@@ -502,6 +502,13 @@ void onInputFrame() {
   PlanState& s = gPlan;
   ++s.frame;
   if (s.child) childFrame();
+  // The fall is noticed in the frame after it, not only when the next move is chosen.
+  if (!s.child && s.stage == Stage::Fight && (gProgress.bossFlags[s.boss->boss] || gBossDefeat.framesLeft > 0)) {
+    s.stage = Stage::Defeat;
+    s.fightEnd = s.frame - 1;  // the frame whose play felled the boss
+    s.stepFrames = 0;
+    s.queue.clear();
+  }
   const int pad = nextPad();
   if (!s.child) {
     if (static_cast<int>(s.pads.size()) <= s.frame) s.pads.resize(s.frame + 1, 0);
