@@ -220,6 +220,7 @@ struct PlanState {
   int reportFd = -1;
   int reportAt = 0;
   Move childMove;
+  int childBossLife = 0;  // the boss's life when the child began
   int policyFrames = 0;  // frames the careful-player policy has played
 } gPlan;
 
@@ -312,7 +313,7 @@ int decide() {
       if (pid == 0) {
         close(fds[0]);
         startChild(gPlan.moves[index].move, fds[1]);
-        gPlan.stepFrames = bossLife;  // the boss's life when the child began
+        gPlan.childBossLife = bossLife;
         return -1;                    // the child goes on playing
       }
       close(fds[1]);
@@ -330,7 +331,7 @@ int decide() {
 void childFrame() {
   if (gPlan.frame >= gPlan.reportAt || gProgress.bossFlags[gPlan.boss->boss] || gPlayer.life <= 0 ||
       gApp.scene != kSceneField) {
-    Report rep{score(gPlan.stepFrames)};
+    Report rep{score(gPlan.childBossLife)};
     ssize_t n = write(gPlan.reportFd, &rep, sizeof rep);
     (void)n;
     _exit(0);
@@ -502,6 +503,13 @@ void onInputFrame() {
   PlanState& s = gPlan;
   ++s.frame;
   if (s.child) childFrame();
+  // The fall is noticed in the frame after it, not only when the next move is chosen.
+  if (!s.child && s.stage == Stage::Fight && (gProgress.bossFlags[s.boss->boss] || gBossDefeat.framesLeft > 0)) {
+    s.stage = Stage::Defeat;
+    s.fightEnd = s.frame - 1;  // the frame whose play felled the boss
+    s.stepFrames = 0;
+    s.queue.clear();
+  }
   const int pad = nextPad();
   if (!s.child) {
     if (static_cast<int>(s.pads.size()) <= s.frame) s.pads.resize(s.frame + 1, 0);

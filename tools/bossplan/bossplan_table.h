@@ -58,12 +58,19 @@ namespace bossplan {
 inline bool inMap(const char* name) { return gApp.scene == kSceneField && !gApp.fading && gMap.mapName.toUtf8() == name; }
 inline bool standing() { return gPlayer.airborne == 0; }
 
-// Hold `pad` until the hero is in `map`, then wait until he stands.
-inline std::vector<ApproachStep> walkInto(const char* map, int pad, int within = 600) {
-  return {
+// Hold `pad` until the hero is in `map`, then wait until he stands; with `awayFrom` > 0, walk
+// on until he is that far (px) from the way in, out of reach of a knock-back through it.
+inline std::vector<ApproachStep> walkInto(const char* map, int pad, int within = 600, int awayFrom = 0) {
+  std::vector<ApproachStep> legs = {
     {"walk into the arena", pad, [map](int) { return inMap(map); }, within},
-    {"land", 0, [](int frames) { return frames > 2 && standing(); }, 240},
   };
+  if (awayFrom > 0) {
+    const bool west = pad == plat::kPadLeft;
+    legs.push_back({"walk away from the way in", pad,
+                    [west, awayFrom](int) { return west ? gPlayer.px <= awayFrom : gPlayer.px >= awayFrom; }, within});
+  }
+  legs.push_back({"land", 0, [](int frames) { return frames > 2 && standing(); }, 240});
+  return legs;
 }
 
 // Power-ups by item id.
@@ -88,7 +95,7 @@ inline const std::vector<BossSetup>& bossSetups() {
     {2, "Trap_3-2", "Trap_3-1", 60, 41, walkInto("Trap_3-2", plat::kPadLeft),
      {3, 183, 158, 4, 5, {5, 1, 1, 1, 1}, 0,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA}},
-     {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b01011},
+     {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b01011, 1.0, 8.0, 0.3, 84},
     // The snowman: from the save point before it east into its hall; its small head wants the
     // sword, the charge shot while it is small.
     {3, "Inertia_5-5", "Inertia_4-5", 60, 43, walkInto("Inertia_5-5", plat::kPadRight),
@@ -97,7 +104,7 @@ inline const std::vector<BossSetup>& bossSetups() {
      {0, 1, 2}, {1, 2, 3, 4}, kUseShot | kUseSword | kUseCharge, 0b11011},
     // The mother core: from the save point of the last gates west along floor 39; only the
     // charge shot tells.
-    {4, "Relic_1-5", "Relic_2-5", 20, 32, walkInto("Relic_1-5", plat::kPadLeft),
+    {4, "Relic_1-5", "Relic_2-5", 20, 32, walkInto("Relic_1-5", plat::kPadLeft, 600, 56 * 32),
      {6, 225, 203, 6, 6, {6, 2, 2, 3, 2}, 1,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kStability, kGuardB,
        kAirDash, kDrainRing}},
