@@ -13,12 +13,11 @@ SessionState gSession;
 
 void SessionState::reset() {
   if (out) std::fclose(out);
+  std::free(memoryBytes);  // open_memstream's buffer, valid once the stream is closed
   *this = SessionState();
 }
 
-namespace {
-
-bool parseToken(const std::string& token, InputSpan& span) {
+bool parseInputToken(const std::string& token, InputSpan& span) {
   static const struct { const char* name; int bits; } kDirections[] = {
     {"up", plat::kPadUp}, {"down", plat::kPadDown}, {"left", plat::kPadLeft}, {"right", plat::kPadRight}};
   for (const auto& d : kDirections)
@@ -35,6 +34,8 @@ bool parseToken(const std::string& token, InputSpan& span) {
   }
   return false;
 }
+
+namespace {
 
 // The tokens of one frame's input, as the recording writes them.
 std::string tokensOf(int padBits, bool escape, bool close) {
@@ -189,7 +190,7 @@ bool parseInputScript(const std::string& text, InputScript& script, std::string&
       return false;
     }
     while (words >> token)
-      if (!parseToken(token, span)) {
+      if (!parseInputToken(token, span)) {
         error = "input line " + std::to_string(lineNo) + ": unknown token \"" + token + "\"";
         return false;
       }
@@ -288,6 +289,23 @@ bool startRecording(const std::string& path, std::string& error) {
   return true;
 }
 
+bool startRecordingInMemory() {
+  gSession.out = open_memstream(&gSession.memoryBytes, &gSession.memorySize);
+  gSession.outPath = "(memory)";
+  return gSession.out != nullptr;
+}
+
+std::string recordingSoFar() {
+  SessionState& s = gSession;
+  if (!s.out || !s.memoryBytes) return std::string();
+  writeRun();
+  std::fflush(s.out);
+  std::string text(s.memoryBytes, s.memorySize);
+  char end[48];
+  std::snprintf(end, sizeof end, "#! end %d %08x\n", s.frame, static_cast<unsigned>(stateHash()));
+  return text + end;
+}
+
 void beginSession(uint32_t seed) {
   SessionState& s = gSession;
   s.checking = s.script.isRecording();
@@ -341,6 +359,10 @@ InputSpan scriptInput(SessionState& s) {
     now.screenshot = now.screenshot || span.screenshot;
   }
   s.runningSpans.resize(kept);
+  now.padBits |= s.held.padBits;
+  now.escape = now.escape || s.held.escape;
+  now.close = now.close || s.held.close;
+  now.screenshot = now.screenshot || s.held.screenshot;
   return now;
 }
 

@@ -87,14 +87,27 @@ struct SessionState {
   std::vector<int> spanOrder, runningSpans;
   size_t nextSpan = 0;
   int scriptEnd = 0;
+  // Input a steering program holds on top of the script (the runner's --steer).
+  InputSpan held;
+  // A recording kept in memory (the runner's --steer writes it out on request).
+  char* memoryBytes = nullptr;
+  size_t memorySize = 0;
 
   void reset();  // closes a recording left open
 };
 
 extern SessionState gSession;
 
+// One input token ("up", "b3", "esc", ...) added to the span; false for an unknown token.
+bool parseInputToken(const std::string& token, InputSpan& span);
+
 // Opens the recording file for writing (no shell, a plain file). False with a message on failure.
 bool startRecording(const std::string& path, std::string& error);
+// Records into memory instead, from the game's first frame; recordingSoFar() reads it back.
+bool startRecordingInMemory();
+// The recording in memory as a complete file that ends now (an end line with the current frame
+// and hash); recording goes on.
+std::string recordingSoFar();
 // Called once the game has seeded its dice and read its settings: a replay puts back the
 // recorded settings, a recording writes its header.
 void beginSession(uint32_t seed);

@@ -9,6 +9,7 @@
 
 #include "app/game_main.h"
 #include "app/state_dump.h"
+#include "app/steer.h"
 #include "core/input.h"
 #include "platform/platform.h"
 
@@ -35,6 +36,7 @@ struct Capture {
 struct RunnerState {
   int frames = 0;
   bool reportMemory = false;
+  bool steered = false;  // --steer: commands on standard input say how far to run
   std::vector<Capture> dumps, shots;
 };
 RunnerState gRun;
@@ -59,6 +61,7 @@ void stopOnDesync() {
 
 // Called by readInput before the pad is read: counts the frame and feeds its script.
 void onInputFrame() {
+  if (gRun.steered) steerCheckpoint();
   if (sessionInputFrame() == SessionFrame::kDesync) stopOnDesync();
 }
 
@@ -113,6 +116,10 @@ void takeCaptures() {
 
 void onPresent() {
   takeCaptures();
+  if (gRun.steered) {
+    steerCheckpoint();
+    return;
+  }
   if (gSession.frame >= gRun.frames) {
     endRun();
     std::fflush(stdout);
@@ -160,6 +167,8 @@ int runnerMain(int argc, char** argv) {
       if (!value(inputFile)) return usage("--input needs a file");
     } else if (arg == "--record") {
       if (!value(recordFile)) return usage("--record needs a file");
+    } else if (arg == "--steer") {
+      gRun.steered = true;
     } else if (arg == "--memory") {
       gRun.reportMemory = true;
     } else if (arg == "--dump" || arg == "--shot") {
@@ -181,7 +190,9 @@ int runnerMain(int argc, char** argv) {
       if (gRun.frames <= 0) gRun.frames = gSession.script.lastFrame();
     }
   }
-  if (gRun.frames <= 0) return usage("--frames is required");
+  if (gRun.steered && gRun.frames > 0) return usage("--steer runs as far as its commands say; leave out --frames");
+  if (gRun.frames <= 0 && !gRun.steered) return usage("--frames is required");
+  if (gRun.steered && !recordFile.empty()) return usage("--steer records with its record command; leave out --record");
   // The recording's path, like the capture paths, is taken from where the runner was started.
   if (!recordFile.empty()) {
     std::string error;
@@ -189,12 +200,12 @@ int runnerMain(int argc, char** argv) {
   }
   // Capture paths are relative to where the runner was started, not to the game folder.
   char cwd[4096];
-  if (getcwd(cwd, sizeof cwd)) {
-    for (auto* list : {&gRun.dumps, &gRun.shots})
-      for (Capture& c : *list)
-        if (!c.path.empty() && c.path[0] != '/') c.path = std::string(cwd) + "/" + c.path;
-  }
+  const std::string startFolder = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  for (auto* list : {&gRun.dumps, &gRun.shots})
+    for (Capture& c : *list)
+      if (!c.path.empty() && c.path[0] != '/') c.path = startFolder + "/" + c.path;
   if (chdir(gameDir.c_str()) != 0) return usage(("cannot enter game folder " + gameDir).c_str());
+  if (gRun.steered) steerBegin(startFolder);
 
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setInputFrameHook(onInputFrame);
@@ -203,6 +214,7 @@ int runnerMain(int argc, char** argv) {
   int result = gameMain(launch);
   // The game ended by itself (quit) before the last frame: take what is still due.
   takeCaptures();
+  if (gRun.steered) steerGameOver();
   endRun();
   return result == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 //
 //   hinataboshi3-run --game-dir DIR --frames N [--seed S] [--input FILE] [--record FILE]
 //                    [--dump F:PATH.json]... [--shot F:PATH.png]...
+//   hinataboshi3-run --game-dir DIR --steer [--seed S] [--input FILE]   (commands: app/steer.h)
 //
 // A frame is one readInput call, counted from 1 (modal loops included). A dump or screenshot
 // for frame F is taken at the first present after that call; the run ends after frame N's
