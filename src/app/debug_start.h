@@ -1,7 +1,16 @@
 // debug.ini: the developer's direct start in a chosen map with a chosen hero.
 #pragma once
 
-// Reads "\debug.ini" (when switched on) over the new-game state. Returns 1 for a debug start.
+#include <string>
+
+#include "platform/game_string.h"
+
+// The debug.ini to read: a host path, or empty for the game folder's "\debug.ini".
+void useDebugIni(const std::string& hostPath);
+GameString debugIniPath();
+bool debugIniPresent();
+
+// Reads debug.ini (when switched on) over the new-game state. Returns 1 for a debug start.
 int readDebugSettings();
 
 // Places the hero on the start tile read from debug.ini, fills life and magic and loads the map.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct GameLaunch {
   bool headless = false;
@@ -10,6 +11,10 @@ struct GameLaunch {
   // Called once the settings are read and the dice seeded (with the seed used), before the
   // start-up pictures: recordings and replays begin here.
   void (*onStart)(uint32_t seed) = nullptr;
+  // Host folder for the saves, config.ini and screenshots (empty: the game folder's "save");
+  // and the debug.ini to read (empty: the game folder's). A replay sets both to its scratch folder.
+  std::string saveDirectory;
+  std::string debugIni;
 };
 
 // Runs the whole program: start-up, the main loop until a quit is requested, shutdown.

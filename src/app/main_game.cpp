@@ -4,7 +4,8 @@
 //
 // --record writes the game as a recording (every frame's input, the seed and settings, a state
 // hash every 64 frames); --play replays one in the window at real speed and closes the game at
-// its end, or with one line on stderr (exit code 3) at the first frame whose state hash differs.
+// its end, or with one line on stderr (exit code 3) at the first frame whose state hash differs;
+// a recording made with other content is refused with one line naming the folder (exit code 4).
 // Bad arguments: one line on stderr, exit code 2.
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "app/game_main.h"
 #include "app/recording.h"
+#include "app/replay_start.h"
 
 namespace {
 
@@ -69,6 +71,13 @@ int main(int argc, char** argv) {
     if (!launch.seeded) {
       launch.seeded = true;
       launch.seed = gSession.script.seed;
+    }
+    // A recording that carries its start replays from it, in a scratch save folder: the
+    // player's own saves are neither read nor written.
+    std::string message;
+    if (const int code = prepareReplayStart(gSession.script, launch, message); code != 0) {
+      std::fprintf(stderr, "hinataboshi3: %s\n", message.c_str());
+      return code;
     }
   }
   if (!recordFile.empty() && !startRecording(recordFile, error)) return usage(error);

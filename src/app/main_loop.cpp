@@ -70,7 +70,7 @@ void startUp(bool& debugStart) {
   gApp.saveSlot = 0;
 
   debugStart = false;
-  if (fileExists(assetPath("\\debug.ini")) && readDebugSettings() == 1) {
+  if (debugIniPresent() && readDebugSettings() == 1) {
     debugStart = true;
     beginDebugStart();
   }
@@ -92,6 +92,9 @@ int gameMain(const GameLaunch& launch) {
   gImages.reset();
   gSound.reset();
   readWorkingDirectory();
+  gApp.saveDirectory = launch.saveDirectory.empty() ? gApp.workingDirectory + "\\save"
+                                                    : GameString(std::string_view(launch.saveDirectory));
+  useDebugIni(launch.debugIni);
   loadStartSettings();
 
   plat::Config config;

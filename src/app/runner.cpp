@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/game_main.h"
+#include "app/replay_start.h"
 #include "app/state_dump.h"
 #include "app/steer.h"
 #include "core/input.h"
@@ -37,6 +38,7 @@ struct RunnerState {
   int frames = 0;
   bool reportMemory = false;
   bool steered = false;  // --steer: commands on standard input say how far to run
+  bool verifying = false;  // --verify: a recording replayed without drawing
   std::vector<Capture> dumps, shots;
 };
 RunnerState gRun;
@@ -165,6 +167,9 @@ int runnerMain(int argc, char** argv) {
       seedGiven = true;
     } else if (arg == "--input") {
       if (!value(inputFile)) return usage("--input needs a file");
+    } else if (arg == "--verify") {
+      if (!value(inputFile)) return usage("--verify needs a recording");
+      gRun.verifying = true;
     } else if (arg == "--record") {
       if (!value(recordFile)) return usage("--record needs a file");
     } else if (arg == "--steer") {
@@ -185,6 +190,8 @@ int runnerMain(int argc, char** argv) {
   if (!inputFile.empty()) {
     std::string error;
     if (!readInputScript(inputFile, gSession.script, error)) return usage(error.c_str());
+    if (gRun.verifying && !gSession.script.isRecording())
+      return usage((inputFile + " is no recording (it has no seed line)").c_str());
     if (gSession.script.isRecording()) {
       if (!seedGiven) launch.seed = gSession.script.seed;
       if (gRun.frames <= 0) gRun.frames = gSession.script.lastFrame();
@@ -206,8 +213,18 @@ int runnerMain(int argc, char** argv) {
       if (!c.path.empty() && c.path[0] != '/') c.path = startFolder + "/" + c.path;
   if (chdir(gameDir.c_str()) != 0) return usage(("cannot enter game folder " + gameDir).c_str());
   if (gRun.steered) steerBegin(startFolder);
+  // A recording that carries its start replays from it, in a scratch save folder.
+  if (gSession.script.isRecording()) {
+    std::string message;
+    if (const int code = prepareReplayStart(gSession.script, launch, message); code != 0) {
+      std::fprintf(stderr, "hinataboshi3-run: %s\n", message.c_str());
+      return code;
+    }
+  }
 
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The state a recording checks never depends on pictures, so a verification draws nothing.
+  if (gRun.verifying) plat::setDrawing(false);
   setInputFrameHook(onInputFrame);
   plat::setPresentHook(onPresent);
   launch.onStart = beginSession;

@@ -17,6 +17,11 @@ GameString assetPath(const char* relative) { return gApp.workingDirectory + rela
 
 GameString assetPath(const GameString& relative) { return gApp.workingDirectory + relative; }
 
+GameString savePath(const char* relative) {
+  if (gApp.saveDirectory.empty()) return gApp.workingDirectory + "\\save" + relative;
+  return gApp.saveDirectory + relative;
+}
+
 void remakeScreenImage(int& handle) {
   plat::freeImage(handle);
   handle = plat::makeScreenImage(plat::kScreenW, plat::kScreenH);

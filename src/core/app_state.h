@@ -19,6 +19,9 @@ enum Scene : int {
 
 struct AppState {
   GameString workingDirectory;  // host directory (UTF-8 bytes), at most 255 characters
+  // Host folder of SaveDataNN.sav, config.ini and screenshots/: workingDirectory + "\save"
+  // (empty means that too); a replay points it at a scratch folder of its own.
+  GameString saveDirectory;
   int scene = kSceneTitle;
   int quitRequest = 0;
   int pendingTransition = 0;  // transition kind + 1; 0 = none
@@ -43,6 +46,10 @@ extern AppState gApp;
 // workingDirectory + relative game path ("\data\x.png"); the relative part is Shift-JIS.
 GameString assetPath(const char* relative);
 GameString assetPath(const GameString& relative);
+
+// saveDirectory + relative path ("\SaveData01.sav"); workingDirectory + "\save" + relative
+// while no save folder is set.
+GameString savePath(const char* relative);
 
 // Releases an image handle and makes a fresh 640 x 480 screen image in its place.
 void remakeScreenImage(int& handle);

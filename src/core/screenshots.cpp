@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/app_state.h"
 #include "platform/platform.h"
+#include "platform/text_codec.h"
 
 std::string screenshotPath(const std::tm& when, int frame) {
   char name[64];
@@ -17,11 +19,15 @@ int saveScreenshotFile(int frame) {
   const std::time_t now = std::time(nullptr);
   std::tm when{};
   localtime_r(&now, &when);
-  const std::string path = screenshotPath(when, frame);
+  // The name under the save folder (a replay's scratch folder keeps them away from the player's).
+  const std::string name = screenshotPath(when, frame).substr(std::string("save/screenshots/").size());
+  const std::string folder =
+      gApp.saveDirectory.empty() ? std::string("save/screenshots") : text::hostPath(savePath("\\screenshots").view());
+  const std::string path = folder + "/" + name;
   std::error_code ec;
-  std::filesystem::create_directories("save/screenshots", ec);
+  std::filesystem::create_directories(folder, ec);
   if (ec) {
-    std::fprintf(stderr, "hinataboshi3: cannot make save/screenshots: %s\n", ec.message().c_str());
+    std::fprintf(stderr, "hinataboshi3: cannot make %s: %s\n", folder.c_str(), ec.message().c_str());
     return -1;
   }
   if (plat::saveScreenshot(path.c_str()) != 0) {

@@ -41,7 +41,7 @@ int* settingSlot(int i) {
   return slots[i];
 }
 
-GameString configPath() { return assetPath("\\save\\config.ini"); }
+GameString configPath() { return savePath("\\config.ini"); }
 
 }  // namespace
 

@@ -139,7 +139,7 @@ std::string hostSavePath(int slot) { return text::hostPath(saveFilePath(slot).vi
 // Writes the whole buffer to a temporary file beside the slot, forces it to the disk and only
 // then renames it over the slot file: a save either completes or leaves the old file intact.
 int writeSlotFile(int slot, const uint8_t* data, size_t size) {
-  const std::string folder = text::hostPath((gApp.workingDirectory + "\\save").view());
+  const std::string folder = text::hostPath(savePath("").view());
   if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return 0;
 
   const std::string target = hostSavePath(slot);
@@ -176,7 +176,7 @@ bool validSlot(int slot) { return slot >= 1 && slot <= 3; }
 }  // namespace
 
 GameString saveFilePath(int slot) {
-  return gApp.workingDirectory + "\\save\\SaveData0" + decimal(slot) + ".sav";
+  return savePath("\\SaveData0") + decimal(slot) + ".sav";
 }
 
 int32_t saveChecksum(const SaveData& d) {
