@@ -3,8 +3,8 @@
 # loop (the hero walking and fighting through the nine demo maps by himself) is recorded once,
 # then replayed with --input (every frame drawn, as a replay in the runner) and checked with
 # --verify (nothing drawn), taking turns. Prints the frames per second of each (the best and the
-# median of the rounds, wall time), the speed-up, and the load average before and after (the
-# machine may be shared: the best figure is the steadiest).
+# median of the rounds), by wall time and by processor time (user + system: on a shared machine
+# the wall time mostly measures the others), the speed-ups, and the load average before and after.
 #
 #   bench/verify_speed.sh [BUILD_DIR] [FRAMES] [ROUNDS]
 #
@@ -53,13 +53,15 @@ Y座標=44
 INI
 "$runner" --game-dir "$game" --frames "$frames" --seed 1 --record "$game/demo.rec" >/dev/null
 
-seconds() {  # command... -> wall seconds, the command's stdout checked for a match
-  local start end out
-  start=$(date +%s%N)
-  out="$("$@")"
-  end=$(date +%s%N)
+seconds() {  # command... -> "wall cpu" seconds, the command's stdout checked for a match
+  local out timing
+  timing="$(mktemp)"
+  TIMEFORMAT='%R %U %S'
+  { time "$@" >"$timing.out"; } 2>"$timing"
+  out="$(cat "$timing.out")"
   grep -q "replay matches the recording to frame $frames" <<<"$out" || { echo "verify_speed: no match: $out" >&2; exit 1; }
-  awk -v ns="$((end - start))" 'BEGIN { printf "%.4f", ns / 1e9 }'
+  awk '{ printf "%s %.3f", $1, $2 + $3 }' "$timing"
+  rm -f "$timing" "$timing.out"
 }
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -70,13 +72,19 @@ for _ in $(seq "$rounds"); do
 done
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
-stats() {  # seconds... -> "best median" in frames per second
-  printf '%s\n' "$@" | sort -g | awk -v f="$frames" '
+stats() {  # column "wall cpu"... -> "best median" in frames per second
+  local column="$1"
+  shift
+  printf '%s\n' "$@" | awk -v c="$column" '{ print $c }' | sort -g | awk -v f="$frames" '
     { v[++n] = $1 } END { m = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2; printf "%.0f %.0f", f / v[1], f / m }'
 }
-read -r dbest dmed <<<"$(stats "${drawn[@]}")"
-read -r ubest umed <<<"$(stats "${undrawn[@]}")"
-printf '%-22s %12s %14s\n' "demo loop, $frames frames" "best frames/s" "median frames/s"
-printf '%-22s %12s %14s\n' "--input (drawn)" "$dbest" "$dmed"
-printf '%-22s %12s %14s\n' "--verify (not drawn)" "$ubest" "$umed"
-awk -v u="$umed" -v d="$dmed" 'BEGIN { printf "speed-up (median): %.2fx\n", u / d }'
+printf '%-24s %14s %16s %14s %16s\n' "demo loop, $frames frames" "wall best f/s" "wall median f/s" "cpu best f/s" "cpu median f/s"
+for kind in drawn undrawn; do
+  if [ "$kind" = drawn ]; then set -- "${drawn[@]}"; label="--input (drawn)"; else set -- "${undrawn[@]}"; label="--verify (not drawn)"; fi
+  read -r wb wm <<<"$(stats 1 "$@")"
+  read -r cb cm <<<"$(stats 2 "$@")"
+  printf '%-24s %14s %16s %14s %16s\n' "$label" "$wb" "$wm" "$cb" "$cm"
+  eval "${kind}_wall=$wm ${kind}_cpu=$cm"
+done
+awk -v dw="$drawn_wall" -v uw="$undrawn_wall" -v dc="$drawn_cpu" -v uc="$undrawn_cpu" \
+  'BEGIN { printf "speed-up (medians): %.2fx wall, %.2fx processor time\n", uw / dw, uc / dc }'
