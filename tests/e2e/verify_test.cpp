@@ -109,14 +109,15 @@ TEST(Verify, RefusesAScriptThatIsNoRecordingAndReportsADesync) {
   o.extraArgs = {"--record", game.path("walk.rec").string()};
   ASSERT_EQ(harness::run(game, o).exitCode, 0);
   std::string rec = harness::readFile(game.path("walk.rec"));
-  const size_t at = rec.find("\n60-90 right\n");
+  // The walk's second part (the recording breaks its span at the hash line of frame 64) goes left.
+  const size_t at = rec.find("\n65-90 right\n");
   ASSERT_NE(at, std::string::npos) << rec;
-  rec.replace(at, 13, "\n60-90 left\n");
+  rec.replace(at, 13, "\n65-90 left\n");
   game.write("walk.rec", rec);
   v.extraArgs = {"--verify", game.path("walk.rec").string()};
   auto desync = harness::run(game, v);
   EXPECT_EQ(desync.exitCode, 3);
-  EXPECT_NE(desync.errors.find("replay desync at frame 64:"), std::string::npos) << desync.errors;
+  EXPECT_NE(desync.errors.find("replay desync at frame 128:"), std::string::npos) << desync.errors;
 }
 
 }  // namespace
