@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,19 @@ ScratchFolder gScratch;
 void removeScratch() {
   if (gScratch.path.empty()) return;
   std::error_code ec;
+  // Pictures the player took with F12 while watching are his: they join the game folder's own.
+  const fs::path shots = fs::path(gScratch.path) / "screenshots";
+  if (fs::is_directory(shots, ec)) {
+    const fs::path keep = fs::path("save") / "screenshots";
+    fs::create_directories(keep, ec);
+    for (fs::directory_iterator it(shots, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code copyError;
+      fs::copy_file(it->path(), keep / it->path().filename(), fs::copy_options::skip_existing, copyError);
+      if (copyError)
+        std::fprintf(stderr, "hinataboshi3: cannot keep the screenshot %s: %s\n", it->path().filename().c_str(),
+                     copyError.message().c_str());
+    }
+  }
   fs::remove_all(gScratch.path, ec);
   gScratch.path.clear();
 }

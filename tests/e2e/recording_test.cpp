@@ -172,6 +172,15 @@ TEST_F(Recording, ReplaysInAnotherFolderWithTheSameContentAndRefusesOtherContent
   EXPECT_EQ(r.dumpTexts[300], recorded_.dumpTexts[300]);
   EXPECT_TRUE(fs::is_empty(elsewhere.path("save"))) << "a replay wrote into the player's save folder";
   EXPECT_FALSE(fs::exists(elsewhere.path("debug.ini")));
+  // F12 while watching: the picture joins the folder's own screenshots, nothing else is written.
+  o.input = recording_ + "150 f12\n";
+  ASSERT_EQ(harness::run(elsewhere, o).exitCode, 0);
+  std::vector<fs::path> written;
+  for (const auto& e : fs::recursive_directory_iterator(elsewhere.path("save")))
+    if (e.is_regular_file()) written.push_back(e.path());
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].parent_path(), elsewhere.path("save/screenshots"));
+  fs::remove_all(elsewhere.path("save/screenshots"));
 
   // An older recording, without its start, needs the folder's own debug.ini: it still replays
   // where it was made and goes another way elsewhere.
