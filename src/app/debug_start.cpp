@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/debug_settings.h"
+#include "core/sound.h"
 #include "platform/ini.h"
 #include "platform/text_codec.h"
 #include "player/player.h"
@@ -102,9 +103,28 @@ void apply(Target target, const GameString& text) {
 
 }  // namespace
 
+namespace {
+
+// Where debug.ini comes from: empty for the game folder's.
+struct DebugIniSource {
+  GameString hostPath;
+};
+DebugIniSource gDebugIni;
+
+}  // namespace
+
+void useDebugIni(const std::string& hostPath) { gDebugIni.hostPath = GameString(std::string_view(hostPath)); }
+
+GameString debugIniInUse() { return gDebugIni.hostPath.empty() ? debugIniPath() : gDebugIni.hostPath; }
+
+bool debugIniPresent() {
+  const GameString path = debugIniInUse();
+  return !path.empty() && fileExists(path);
+}
+
 int readDebugSettings() {
   IniFile ini;
-  ini.load(debugIniPath());
+  ini.load(debugIniInUse());
   const GameString empty;
   if (ini.getInt(GameString("DebugUse"), SJ("debug.iniを使用するか"), empty) == 0) return 0;
   for (const DebugKey& k : kDebugKeys)

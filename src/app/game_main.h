@@ -12,9 +12,12 @@ struct GameLaunch {
   // start-up pictures: recordings and replays begin here.
   void (*onStart)(uint32_t seed) = nullptr;
   // The save folder when it lies outside the game folder (host path), and the player's folder
-  // that holds it; both empty for the game folder's own "save".
+  // that holds it; both empty for the game folder's own "save". A replay points the save folder
+  // at its scratch folder.
   std::string saveDirectory;
   std::string userDirectory;
+  // The debug.ini to read (empty: the one the folders give). A replay sets its scratch copy.
+  std::string debugIni;
 };
 
 // Runs the whole program: start-up, the main loop until a quit is requested, shutdown.

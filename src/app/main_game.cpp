@@ -2,17 +2,15 @@
 //
 //   hinataboshi3 [--game-dir DIR] [--seed S] [--record FILE] [--play FILE] [--version] [--help]
 //
-// The game folder and the save folder follow platform/game_folders.h; --game-dir names the game
-// folder outright. --record writes the game as a recording (every frame's input, the seed and
-// settings, a state hash every 64 frames); --play replays one in the window at real speed and
-// closes the game at its end, or with one line on stderr (exit code 3) at the first frame whose
-// state hash differs. Bad arguments: one line on stderr, exit code 2.
+#include "app/replay_start.h"
+#include "platform/game_folders.h"
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/game_main.h"
 #include "app/recording.h"
+#include "app/replay_start.h"
 #include "platform/game_folders.h"
 
 namespace {
@@ -99,6 +97,13 @@ int main(int argc, char** argv) {
     if (!launch.seeded) {
       launch.seeded = true;
       launch.seed = gSession.script.seed;
+    }
+    // A recording that carries its start replays from it, in a scratch save folder: the
+    // player's own saves are neither read nor written.
+    std::string message;
+    if (const int code = prepareReplayStart(gSession.script, launch, message); code != 0) {
+      std::fprintf(stderr, "hinataboshi3: %s\n", message.c_str());
+      return code;
     }
   }
   setInputFrameHook(onGameFrame);

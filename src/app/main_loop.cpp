@@ -75,7 +75,7 @@ void startUp(bool& debugStart) {
   gApp.saveSlot = 0;
 
   debugStart = false;
-  if (!debugIniPath().empty() && readDebugSettings() == 1) {
+  if (debugIniPresent() && readDebugSettings() == 1) {
     debugStart = true;
     beginDebugStart();
   }
@@ -114,6 +114,7 @@ int gameMain(const GameLaunch& launch) {
   gImages.reset();
   gSound.reset();
   readWorkingDirectory(launch);
+  useDebugIni(launch.debugIni);
   loadStartSettings();
 
   plat::Config config;

@@ -1,24 +1,27 @@
 #include "app/recording.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "app/replay_start.h"
 #include "app/state_hash.h"
 #include "core/settings.h"
+#include "save/save_data.h"
 #include "platform/platform.h"
 
 SessionState gSession;
 
 void SessionState::reset() {
   if (out) std::fclose(out);
+  std::free(memoryBytes);  // open_memstream's buffer, valid once the stream is closed
   *this = SessionState();
 }
 
-namespace {
-
-bool parseToken(const std::string& token, InputSpan& span) {
+bool parseInputToken(const std::string& token, InputSpan& span) {
   static const struct { const char* name; int bits; } kDirections[] = {
     {"up", plat::kPadUp}, {"down", plat::kPadDown}, {"left", plat::kPadLeft}, {"right", plat::kPadRight}};
   for (const auto& d : kDirections)
@@ -35,6 +38,8 @@ bool parseToken(const std::string& token, InputSpan& span) {
   }
   return false;
 }
+
+namespace {
 
 // The tokens of one frame's input, as the recording writes them.
 std::string tokensOf(int padBits, bool escape, bool close) {
@@ -122,6 +127,54 @@ bool parseDirective(const std::string& line, InputScript& script, std::string& r
       return false;
     }
     script.hasSettings = true;
+  } else if (word == "version") {
+    std::getline(words >> std::ws, script.start.version);
+    const std::string& version = script.start.version;
+    if (version.empty() || version.size() > 40 ||
+        !std::all_of(version.begin(), version.end(), [](char c) { return c > 0x20 && c < 0x7f; })) {
+      reason = "bad version line";
+      return false;
+    }
+  } else if (word == "content") {
+    RecordedStart& start = script.start;
+    bool seen[kContentFolders] = {};
+    std::string pair;
+    while (words >> pair) {
+      const size_t eq = pair.find('=');
+      int folder = -1;
+      for (int i = 0; i < kContentFolders; ++i)
+        if (eq != std::string::npos && pair.compare(0, eq, kContentFolderNames[i]) == 0 && eq == std::strlen(kContentFolderNames[i]))
+          folder = i;
+      const std::string hex = eq == std::string::npos ? std::string() : pair.substr(eq + 1);
+      char* end = nullptr;
+      const unsigned long long v = std::strtoull(hex.c_str(), &end, 16);
+      if (folder < 0 || seen[folder] || hex.size() != 16 || *end != '\0' || !std::isxdigit(static_cast<unsigned char>(hex[0]))) {
+        reason = "bad content line";
+        return false;
+      }
+      seen[folder] = true;
+      start.content[folder] = v;
+    }
+    for (bool s : seen)
+      if (!s) {
+        reason = "bad content line, expected map= text= data= sound=";
+        return false;
+      }
+    start.hasContent = true;
+  } else if (word == "debugini") {
+    if (!(words >> a)) a.clear();
+    if ((words >> extra) || !base64Decode(a, script.start.debugIni, kMostDebugIniBytes)) {
+      reason = "bad debugini line";
+      return false;
+    }
+    script.start.hasDebugIni = true;
+  } else if (word == "save") {
+    if (!(words >> a) || !parseNumber(a, 1, 3, v) || !(words >> b) || (words >> extra) ||
+        !base64Decode(b, script.start.saves[v - 1], kSaveFileMaxSize)) {
+      reason = "bad save line, expected SLOT BASE64";
+      return false;
+    }
+    script.start.hasSave[v - 1] = true;
   } else if (word == "hash" || word == "end") {
     HashCheck check;
     if (!(words >> a >> b) || !parseNumber(a, 0, 100000000, v) || !parseHex32(b, check.hash) || (words >> extra)) {
@@ -189,7 +242,7 @@ bool parseInputScript(const std::string& text, InputScript& script, std::string&
       return false;
     }
     while (words >> token)
-      if (!parseToken(token, span)) {
+      if (!parseInputToken(token, span)) {
         error = "input line " + std::to_string(lineNo) + ": unknown token \"" + token + "\"";
         return false;
       }
@@ -288,6 +341,23 @@ bool startRecording(const std::string& path, std::string& error) {
   return true;
 }
 
+bool startRecordingInMemory() {
+  gSession.out = open_memstream(&gSession.memoryBytes, &gSession.memorySize);
+  gSession.outPath = "(memory)";
+  return gSession.out != nullptr;
+}
+
+std::string recordingSoFar() {
+  SessionState& s = gSession;
+  if (!s.out || !s.memoryBytes) return std::string();
+  writeRun();
+  std::fflush(s.out);
+  std::string text(s.memoryBytes, s.memorySize);
+  char end[48];
+  std::snprintf(end, sizeof end, "#! end %d %08x\n", s.frame, static_cast<unsigned>(stateHash()));
+  return text + end;
+}
+
 void beginSession(uint32_t seed) {
   SessionState& s = gSession;
   s.checking = s.script.isRecording();
@@ -304,6 +374,7 @@ void beginSession(uint32_t seed) {
   std::fprintf(s.out, "# hinataboshi3 recording: the input of every frame, a state hash every %d frames\n",
                kHashInterval);
   std::fprintf(s.out, "#! seed %u\n", static_cast<unsigned>(seed));
+  writeStartHeader(s.out);
   std::fprintf(s.out, "#! settings windowed=%d volume=%d shotChange=%d software=%d buttons=%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
                gSettings.windowed, gSettings.volume, gSettings.shotChangeMethod, gSettings.noHardware3D, b.ok,
                b.cancel, b.jump, b.shot, b.shotChange, b.sword, b.dash, b.downHold, b.status);
@@ -341,6 +412,10 @@ InputSpan scriptInput(SessionState& s) {
     now.screenshot = now.screenshot || span.screenshot;
   }
   s.runningSpans.resize(kept);
+  now.padBits |= s.held.padBits;
+  now.escape = now.escape || s.held.escape;
+  now.close = now.close || s.held.close;
+  now.screenshot = now.screenshot || s.held.screenshot;
   return now;
 }
 

@@ -8,6 +8,7 @@
 //   #! settings K=V...         the settings (volume, shot change, buttons) it was played with
 //   #! hash F HHHHHHHH         the state hash (stateHash) once frame F was over
 //   #! end F HHHHHHHH          the last frame and the state hash when the game ended
+//   #! version, content, debugini, save   the start it replays from anywhere (replay_start.h)
 // Other "#!" lines are plain comments.
 //
 // A session is the per-frame work behind readInput when a script is played or a game recorded:
@@ -44,12 +45,24 @@ struct RecordedSettings {
   ButtonConfig buttons;
 };
 
+// The start a recording carries (see replay_start.h); empty for recordings made before.
+struct RecordedStart {
+  bool hasContent = false;  // a content line: the recording replays in any folder with that content
+  uint64_t content[4] = {};  // map, text, data, sound
+  std::string version;
+  bool hasDebugIni = false;
+  std::string debugIni;
+  bool hasSave[3] = {};
+  std::string saves[3];
+};
+
 struct InputScript {
   std::vector<InputSpan> spans;
   bool hasSeed = false;
   uint32_t seed = 0;
   bool hasSettings = false;
   RecordedSettings settings;
+  RecordedStart start;
   std::vector<HashCheck> hashes;  // in frame order
   HashCheck end;                  // frame 0 when the recording has no end line (it broke off)
   // A recorded game: the script carries a seed line.
@@ -87,14 +100,27 @@ struct SessionState {
   std::vector<int> spanOrder, runningSpans;
   size_t nextSpan = 0;
   int scriptEnd = 0;
+  // Input a steering program holds on top of the script (the runner's --steer).
+  InputSpan held;
+  // A recording kept in memory (the runner's --steer writes it out on request).
+  char* memoryBytes = nullptr;
+  size_t memorySize = 0;
 
   void reset();  // closes a recording left open
 };
 
 extern SessionState gSession;
 
+// One input token ("up", "b3", "esc", ...) added to the span; false for an unknown token.
+bool parseInputToken(const std::string& token, InputSpan& span);
+
 // Opens the recording file for writing (no shell, a plain file). False with a message on failure.
 bool startRecording(const std::string& path, std::string& error);
+// Records into memory instead, from the game's first frame; recordingSoFar() reads it back.
+bool startRecordingInMemory();
+// The recording in memory as a complete file that ends now (an end line with the current frame
+// and hash); recording goes on.
+std::string recordingSoFar();
 // Called once the game has seeded its dice and read its settings: a replay puts back the
 // recorded settings, a recording writes its header.
 void beginSession(uint32_t seed);

@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "app/game_main.h"
+#include "app/replay_start.h"
 #include "app/state_dump.h"
+#include "app/steer.h"
 #include "core/input.h"
 #include "platform/platform.h"
 
@@ -35,6 +37,8 @@ struct Capture {
 struct RunnerState {
   int frames = 0;
   bool reportMemory = false;
+  bool steered = false;  // --steer: commands on standard input say how far to run
+  bool verifying = false;  // --verify: a recording replayed without drawing
   std::vector<Capture> dumps, shots;
 };
 RunnerState gRun;
@@ -59,6 +63,7 @@ void stopOnDesync() {
 
 // Called by readInput before the pad is read: counts the frame and feeds its script.
 void onInputFrame() {
+  if (gRun.steered) steerCheckpoint();
   if (sessionInputFrame() == SessionFrame::kDesync) stopOnDesync();
 }
 
@@ -113,6 +118,10 @@ void takeCaptures() {
 
 void onPresent() {
   takeCaptures();
+  if (gRun.steered) {
+    steerCheckpoint();
+    return;
+  }
   if (gSession.frame >= gRun.frames) {
     endRun();
     std::fflush(stdout);
@@ -158,8 +167,13 @@ int runnerMain(int argc, char** argv) {
       seedGiven = true;
     } else if (arg == "--input") {
       if (!value(inputFile)) return usage("--input needs a file");
+    } else if (arg == "--verify") {
+      if (!value(inputFile)) return usage("--verify needs a recording");
+      gRun.verifying = true;
     } else if (arg == "--record") {
       if (!value(recordFile)) return usage("--record needs a file");
+    } else if (arg == "--steer") {
+      gRun.steered = true;
     } else if (arg == "--memory") {
       gRun.reportMemory = true;
     } else if (arg == "--dump" || arg == "--shot") {
@@ -175,12 +189,16 @@ int runnerMain(int argc, char** argv) {
   if (!inputFile.empty()) {
     std::string error;
     if (!readInputScript(inputFile, gSession.script, error)) return usage(error.c_str());
+    if (gRun.verifying && !gSession.script.isRecording())
+      return usage((inputFile + " is no recording (it has no seed line)").c_str());
     if (gSession.script.isRecording()) {
       if (!seedGiven) launch.seed = gSession.script.seed;
       if (gRun.frames <= 0) gRun.frames = gSession.script.lastFrame();
     }
   }
-  if (gRun.frames <= 0) return usage("--frames is required");
+  if (gRun.steered && gRun.frames > 0) return usage("--steer runs as far as its commands say; leave out --frames");
+  if (gRun.frames <= 0 && !gRun.steered) return usage("--frames is required");
+  if (gRun.steered && !recordFile.empty()) return usage("--steer records with its record command; leave out --record");
   // The recording's path, like the capture paths, is taken from where the runner was started.
   if (!recordFile.empty()) {
     std::string error;
@@ -188,21 +206,32 @@ int runnerMain(int argc, char** argv) {
   }
   // Capture paths are relative to where the runner was started, not to the game folder.
   char cwd[4096];
-  if (getcwd(cwd, sizeof cwd)) {
-    for (auto* list : {&gRun.dumps, &gRun.shots})
-      for (Capture& c : *list)
-        if (!c.path.empty() && c.path[0] != '/') c.path = std::string(cwd) + "/" + c.path;
-  }
+  const std::string startFolder = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  for (auto* list : {&gRun.dumps, &gRun.shots})
+    for (Capture& c : *list)
+      if (!c.path.empty() && c.path[0] != '/') c.path = startFolder + "/" + c.path;
   // The same folder rules as the game; --game-dir names the game folder outright.
   if (std::string error; !enterGameFolders(gameDir, launch, error)) return usage(error.c_str());
+  if (gRun.steered) steerBegin(startFolder);
+  // A recording that carries its start replays from it, in a scratch save folder.
+  if (gSession.script.isRecording()) {
+    std::string message;
+    if (const int code = prepareReplayStart(gSession.script, launch, message); code != 0) {
+      std::fprintf(stderr, "hinataboshi3-run: %s\n", message.c_str());
+      return code;
+    }
+  }
 
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The state a recording checks never depends on pictures, so a verification draws nothing.
+  if (gRun.verifying) plat::setDrawing(false);
   setInputFrameHook(onInputFrame);
   plat::setPresentHook(onPresent);
   launch.onStart = beginSession;
   int result = gameMain(launch);
   // The game ended by itself (quit) before the last frame: take what is still due.
   takeCaptures();
+  if (gRun.steered) steerGameOver();
   endRun();
   return result == 0 ? 0 : 1;
 }

@@ -20,7 +20,8 @@ enum Scene : int {
 struct AppState {
   GameString workingDirectory;  // host directory (UTF-8 bytes), at most 255 characters
   // Host folder of SaveDataNN.sav, config.ini and screenshots/: the game folder's "\save" for
-  // a portable folder, the player's data folder for an installed game. Empty: the game folder's.
+  // a portable folder, the player's data folder for an installed game, a scratch folder of its
+  // own for a replay. Empty: the game folder's.
   GameString saveDirectory;
   int scene = kSceneTitle;
   int quitRequest = 0;

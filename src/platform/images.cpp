@@ -61,6 +61,7 @@ struct ImageState {
 };
 
 ImageState* g_images = nullptr;
+bool g_drawingOff = false;  // a verifying run: the game's state, no pictures
 
 ImageState& st() {
   if (!g_images) {
@@ -269,6 +270,7 @@ int loadImageCells(const char* sjisPath, int count, int columns, int rows, int w
 }
 
 void drawImageFile(const char* sjisPath, int x, int y, bool transparent) {
+  if (g_drawingOff) return;
   const int handle = loadImage(sjisPath);
   drawImage(x, y, handle, transparent);
   freeImage(handle);
@@ -295,6 +297,7 @@ int makeScreenImage(int w, int h) {
 }
 
 void captureScreen(int x1, int y1, int x2, int y2, int image) {
+  if (g_drawingOff) return;
   ImageSlot* s = slotOf(image);
   if (!s) return;
   comp::capture(drawingCanvas(), x1, y1, x2, y2, s->px.data(), s->w, s->h);
@@ -316,24 +319,32 @@ void setClipRect(int x1, int y1, int x2, int y2) { st().canvas.setClip(x1, y1, x
 void resetClipRect() { st().canvas.resetClip(); }
 
 void clearScreen() {
+  if (g_drawingOff) return;
   ImageState& S = st();
   S.clearWaiting = true;
   S.paintedX1 = S.paintedX2 = 0;
 }
 
+void setDrawing(bool on) { g_drawingOff = !on; }
+
+bool drawing() { return !g_drawingOff; }
+
 void drawImage(int x, int y, int image, bool transparent) {
+  if (g_drawingOff) return;
   ImageSlot* s = slotOf(image);
   if (!s) return;
   drawPartOf(*s, x, y, 0, 0, s->w, s->h, transparent);
 }
 
 void drawImageStretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
+  if (g_drawingOff) return;
   ImageSlot* s = slotOf(image);
   if (!s) return;
   comp::drawStretched(drawingCanvas(), viewOf(*s), x1, y1, x2, y2, transparent);
 }
 
 void drawImagePart(int x, int y, int srcX, int srcY, int w, int h, int image, bool transparent, bool mirrored) {
+  if (g_drawingOff) return;
   ImageSlot* s = slotOf(image);
   if (!s) return;
   if (!mirrored) {
@@ -344,12 +355,14 @@ void drawImagePart(int x, int y, int srcX, int srcY, int w, int h, int image, bo
 }
 
 void drawImageMirrored(int x, int y, int image, bool transparent) {
+  if (g_drawingOff) return;
   ImageSlot* s = slotOf(image);
   if (!s) return;
   comp::drawPart(drawingCanvas(), viewOf(*s), x, y, 0, 0, s->w, s->h, transparent, true);
 }
 
 void drawImageRotated(int cx, int cy, double scale, double angle, int image, bool transparent, bool mirrored) {
+  if (g_drawingOff) return;
   ImageSlot* s = slotOf(image);
   if (!s) return;
   comp::drawRotated(drawingCanvas(), viewOf(*s), cx, cy, scale, angle, transparent, mirrored);
@@ -361,6 +374,7 @@ uint32_t makeColour(int r, int g, int b) {
 }
 
 void drawRect(int x1, int y1, int x2, int y2, uint32_t colour, bool filled) {
+  if (g_drawingOff) return;
   if (filled) {
     comp::fillRect(drawingCanvas(), x1, y1, x2, y2, colour);
   } else {
@@ -368,13 +382,17 @@ void drawRect(int x1, int y1, int x2, int y2, uint32_t colour, bool filled) {
   }
 }
 
-void drawLine(int x1, int y1, int x2, int y2, uint32_t colour) { comp::line(drawingCanvas(), x1, y1, x2, y2, colour); }
+void drawLine(int x1, int y1, int x2, int y2, uint32_t colour) {
+  if (!g_drawingOff) comp::line(drawingCanvas(), x1, y1, x2, y2, colour);
+}
 
 void drawCircle(int cx, int cy, int r, uint32_t colour, bool filled) {
+  if (g_drawingOff) return;
   comp::circle(drawingCanvas(), cx, cy, r, colour, filled);
 }
 
 void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour, bool filled) {
+  if (g_drawingOff) return;
   comp::triangle(drawingCanvas(), x1, y1, x2, y2, x3, y3, colour, filled);
 }
 

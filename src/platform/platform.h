@@ -137,6 +137,12 @@ void resetClipRect();
 
 void clearScreen();
 void present();
+// Drawing off (a run that only checks the game's state): every drawing call above and below,
+// clearScreen, captureScreen and drawText return at once and the back buffer keeps its last
+// picture. Loading pictures, their sizes and textWidth are unaffected, so nothing the game
+// decides can change. On by default.
+void setDrawing(bool on);
+bool drawing();
 
 void drawImage(int x, int y, int image, bool transparent);
 void drawImageStretched(int x1, int y1, int x2, int y2, int image, bool transparent);

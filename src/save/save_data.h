@@ -89,7 +89,7 @@ int decodeSaveData(const uint8_t* bytes, size_t size, SaveData& out);
 void captureSaveData(SaveData& out);
 void applySaveData(const SaveData& data);
 
-// Game path of a slot's file: workingDirectory + "\save\SaveData0" + slot + ".sav".
+// Game path of a slot's file: the save folder + "\SaveData0" + slot + ".sav".
 GameString saveFilePath(int slot);
 
 // Test hook: makes saves fail part-way, as a full disk or a program killed before the new

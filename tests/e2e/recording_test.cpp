@@ -1,6 +1,7 @@
 // Recorded play through the runner: a recorded run replays to the same state, a changed frame
-// or another seed is reported at the first state hash after it, and F12 saves the picture on
-// screen without touching the game's input.
+// or another seed is reported at the first state hash after it, a recording carries its start
+// (saves, debug.ini, content) and replays in any folder with the same content, and F12 saves the
+// picture on screen without touching the game's input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "app/recording.h"
 #include "platform/text_codec.h"
 #include "support/game_harness.h"
+#include "support/test_saves.h"
 
 namespace {
 
@@ -171,6 +173,156 @@ TEST(RecordingButtons, AReplayPutsBackTheRecordedButtons) {
   auto r = harness::run(game, replay);
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.dumpTexts[300], recorded.dumpTexts[300]);
+}
+
+// The recording without the lines that carry its start, as recordings were made before.
+std::string withoutStart(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    bool start = false;
+    for (const char* word : {"#! version", "#! content", "#! debugini", "#! save"}) start |= line.rfind(word, 0) == 0;
+    if (!start) out += line + "\n";
+  }
+  return out;
+}
+
+// The number of the first line that starts with the prefix (1-based), 0 when none does.
+int lineNumberOf(const std::string& text, const std::string& prefix) {
+  std::istringstream in(text);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++n;
+    if (line.rfind(prefix, 0) == 0) return n;
+  }
+  return 0;
+}
+
+TEST_F(Recording, ReplaysInAnotherFolderWithTheSameContentAndRefusesOtherContent) {
+  EXPECT_EQ(lines(recording_, "#! content map="), 1) << recording_;
+  EXPECT_EQ(lines(recording_, "#! debugini "), 1) << recording_;
+
+  // Only the content: no debug.ini, no saves. The recorded debug.ini starts it in the field.
+  GameFolder elsewhere("recording-elsewhere");
+  setUpField(elsewhere);
+  fs::remove(elsewhere.path("debug.ini"));
+  RunOptions o;
+  o.frames = 0;
+  o.giveSeed = false;
+  o.input = recording_;
+  o.dumpFrames = {300};
+  auto r = harness::run(elsewhere, o);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.dumpTexts[300], recorded_.dumpTexts[300]);
+  EXPECT_TRUE(fs::is_empty(elsewhere.path("save"))) << "a replay wrote into the player's save folder";
+  EXPECT_FALSE(fs::exists(elsewhere.path("debug.ini")));
+  // F12 while watching: the picture joins the folder's own screenshots, nothing else is written.
+  o.input = recording_ + "150 f12\n";
+  ASSERT_EQ(harness::run(elsewhere, o).exitCode, 0);
+  std::vector<fs::path> written;
+  for (const auto& e : fs::recursive_directory_iterator(elsewhere.path("save")))
+    if (e.is_regular_file()) written.push_back(e.path());
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].parent_path(), elsewhere.path("save/screenshots"));
+  fs::remove_all(elsewhere.path("save/screenshots"));
+
+  // An older recording, without its start, needs the folder's own debug.ini: it still replays
+  // where it was made and goes another way elsewhere.
+  EXPECT_EQ(replay(withoutStart(recording_)).exitCode, 0);
+  o.input = withoutStart(recording_);
+  EXPECT_EQ(harness::run(elsewhere, o).exitCode, 3);
+
+  // Other content: refused before the first frame, one line naming the folder, exit code 4.
+  const struct {
+    const char* folder;
+    std::function<void(const GameFolder&)> change;
+  } changes[] = {
+    {"map/", [](const GameFolder& g) { g.write("map/Practice_1-1.map", harness::readFile(g.path("map/Practice_1-1.map")) + "x"); }},
+    {"text/", [](const GameFolder& g) { g.write("text/extra.txt", "a text the recording never saw\n"); }},
+  };
+  for (const auto& c : changes) {
+    GameFolder other("recording-other-content");
+    setUpField(other);
+    c.change(other);
+    o.input = recording_;
+    auto refused = harness::run(other, o);
+    EXPECT_EQ(refused.exitCode, 4) << c.folder << ": " << refused.errors;
+    EXPECT_EQ(lines(refused.errors, ""), 1) << refused.errors;
+    EXPECT_NE(refused.errors.find(std::string("game folder's ") + c.folder + " differs"), std::string::npos) << refused.errors;
+    EXPECT_TRUE(refused.dumps.empty());
+  }
+}
+
+// A recording is another player's file: a line of its start that does not read refuses the whole
+// recording with the line's number, before the game starts.
+TEST_F(Recording, ABadStartLineIsRefusedWithItsNumber) {
+  const int debugLine = lineNumberOf(recording_, "#! debugini ");
+  const int contentLine = lineNumberOf(recording_, "#! content ");
+  ASSERT_GT(debugLine, 0);
+  const struct {
+    const char* prefix;
+    std::string line;
+    int number;
+  } cases[] = {
+    {"#! debugini ", "#! debugini W0RlYnVnVXNl!", debugLine},        // not base64
+    {"#! debugini ", "#! debugini W0RlYnVnVXNlXQ=x", debugLine},     // data after the padding
+    {"#! content ", "#! content map=12 text=0 data=0 sound=0", contentLine},
+    {"#! content ", "#! content map=0123456789abcdef", contentLine},  // folders missing
+    {"#! debugini ", "#! save 4 AAAA", debugLine},                   // no such slot
+    {"#! debugini ", "#! save 1 AAA", debugLine},
+    {"#! debugini ", "#! version \x1b[2J", debugLine},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(recording_);
+    std::string text;
+    for (std::string line; std::getline(in, line);) text += (line.rfind(c.prefix, 0) == 0 ? c.line : line) + "\n";
+    auto r = replay(text);
+    EXPECT_EQ(r.exitCode, 2) << c.line;
+    EXPECT_NE(r.errors.find("input line " + std::to_string(c.number) + ":"), std::string::npos) << c.line << ": " << r.errors;
+    EXPECT_TRUE(r.dumps.empty());
+  }
+}
+
+// A game continued from a save on the title, recorded, replays from a folder that has no saves at
+// all, and the player's saves where it was made are not what it reads.
+TEST(PortableRecording, AContinuedGameReplaysFromAFolderWithoutSaves) {
+  GameFolder game("recording-continued");
+  game.copyContentMap("Practice_1-1");
+  game.copyContentTexts();
+  harness::writeSave(game, 2, "Practice_1-1", 320, 352, [] { gPlayer.keys = 6; });
+  harness::Script s(game);
+  harness::chooseSlot(s, 2, 0);
+  const int inField = s.waitFor(harness::settledIn(kSceneField), "the field");
+  ASSERT_GT(inField, 0);
+  s.hold("right", 40);
+  s.press("b0");
+  RunOptions o;
+  o.input = s.input();
+  o.frames = s.frame() + 100;
+  o.dumpFrames = {o.frames};
+  o.extraArgs = {"--record", game.path("continued.rec").string()};
+  auto recorded = harness::run(game, o);
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
+  ASSERT_EQ(recorded.dump(o.frames).integer("player.keys"), 6);
+  const std::string rec = harness::readFile(game.path("continued.rec"));
+  EXPECT_EQ(lines(rec, "#! save 2 "), 1);
+
+  // The save where it was made is gone: the replay reads the recorded one.
+  fs::remove(game.path("save/SaveData02.sav"));
+  GameFolder empty("recording-continued-empty");
+  empty.copyContentMap("Practice_1-1");
+  empty.copyContentTexts();
+  for (const GameFolder* folder : {&game, &empty}) {
+    RunOptions p;
+    p.frames = 0;
+    p.giveSeed = false;
+    p.input = rec;
+    p.dumpFrames = {o.frames};
+    auto r = harness::run(*folder, p);
+    ASSERT_EQ(r.exitCode, 0) << folder->root() << ": " << r.errors;
+    EXPECT_EQ(r.dumpTexts[o.frames], recorded.dumpTexts[o.frames]) << folder->root();
+    EXPECT_FALSE(fs::exists(folder->path("save/SaveData02.sav"))) << "the replay wrote the player's save";
+  }
 }
 
 TEST(Screenshots, FTwelveSavesThePictureOnScreenAndLeavesTheInputAlone) {

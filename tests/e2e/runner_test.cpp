@@ -1,6 +1,7 @@
-// The headless runner itself: arguments, an empty game folder, captures and quitting.
+// The headless runner itself: arguments, an empty game folder, captures, quitting and steering.
 #include <gtest/gtest.h>
 
+#include "app/recording.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -99,6 +100,71 @@ TEST(Runner, DumpNamesTheAreaPositionAndTitleState) {
   EXPECT_EQ(d.integer("saveSlot"), -1) << "a debug start may not save";
   EXPECT_EQ(d.integer("titleSubState"), 0);
   EXPECT_EQ(d.integer("openingStep"), 0);
+}
+
+// A steered runner answers every command with one line naming the frame, stops where --dump
+// dumps, refuses a bad line by its number without running a frame, and records the game it
+// played from frame 1.
+TEST(Steering, AnswersEachCommandWithOneLineAndRecordsTheGameFromTheStart) {
+  GameFolder game("runner-steer");
+  game.copyContentMap("Practice_1-1");
+  game.writeDebugStart("Practice_1-1", 10, 10);
+  RunOptions seed7;
+  seed7.seed = 7;
+  harness::SteeredGame g(game, seed7);
+  EXPECT_EQ(g.send("step 60"), "ok frame 60");
+  EXPECT_EQ(g.send("# a comment gets no answer\n\nstep 1 right"), "ok frame 61");
+  const std::string reached = g.send("until 300 player.px>=400 fading=0 right");
+  ASSERT_TRUE(harness::SteeredGame::ok(reached)) << reached;
+  const int at = g.frame();
+  EXPECT_GT(at, 61);
+  const testjson::Value d = testjson::parse(g.dump());
+  EXPECT_EQ(d.integer("frame"), at);
+  EXPECT_GE(d.integer("player.px"), 400);
+  EXPECT_EQ(g.send("step 1 jump"), "error frame " + std::to_string(at) + ": line 7: unknown token \"jump\"");
+  EXPECT_EQ(g.send("step 0"), "error frame " + std::to_string(at) + ": line 8: step needs a number of frames (1..100000000)");
+  EXPECT_EQ(g.send("until 5 scene=99"), "error frame " + std::to_string(at + 5) + ": scene=99 not reached in 5 frames");
+  EXPECT_EQ(g.send("fly"), "error frame " + std::to_string(at + 5) + ": line 10: unknown command \"fly\"");
+  EXPECT_EQ(g.send("stop"), "error frame " + std::to_string(at + 5) + ": not recording");
+  EXPECT_EQ(g.send("record " + game.path("steered.rec").string()),
+            "ok frame " + std::to_string(at + 5) + " recording " + game.path("steered.rec").string());
+  EXPECT_TRUE(harness::SteeredGame::ok(g.send("step 40 b0 left")));
+  EXPECT_TRUE(harness::SteeredGame::ok(g.send("shot " + game.path("steered.png").string())));
+  EXPECT_TRUE(harness::SteeredGame::ok(g.send("dump " + game.path("steered.json").string())));
+  const int last = g.frame();
+  EXPECT_EQ(g.send("stop"), "ok frame " + std::to_string(last) + " wrote " + game.path("steered.rec").string());
+  EXPECT_EQ(g.send("quit"), "ok frame " + std::to_string(last) + " bye");
+  EXPECT_EQ(g.finish(), 0) << g.errors();
+  EXPECT_TRUE(std::filesystem::exists(game.path("steered.png")));
+
+  // The same input as a plain run: the dump at the last frame is the steered one, and the
+  // recording replays to it.
+  const std::string rec = harness::readFile(game.path("steered.rec"));
+  RunOptions replay;
+  replay.frames = 0;
+  replay.giveSeed = false;
+  replay.input = rec;
+  replay.dumpFrames = {last};
+  auto r = harness::run(game, replay);
+  ASSERT_EQ(r.exitCode, 0) << r.errors << rec;
+  EXPECT_EQ(r.dumpTexts[last], harness::readFile(game.path("steered.json")));
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(parseInputScript(rec, script, error)) << error;
+  EXPECT_EQ(script.seed, 7u);
+  EXPECT_EQ(script.end.frame, last);
+}
+
+// The game ending by itself (Escape on the title) leaves the runner answering: frames are
+// refused, the dump still reads.
+TEST(Steering, AfterTheGameHasEndedStepsAreRefused) {
+  GameFolder game("runner-steer-end", false);
+  harness::SteeredGame g(game, RunOptions{});
+  EXPECT_EQ(g.send("step 199"), "ok frame 199");
+  EXPECT_EQ(g.send("step 10 esc"), "error frame 200: the game has ended");
+  EXPECT_EQ(g.send("step 1"), "error frame 200: the game has ended");
+  EXPECT_NE(g.dump().find("\"frame\":200"), std::string::npos);
+  EXPECT_EQ(g.finish(), 0) << g.errors();
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -183,10 +185,110 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
   return r;
 }
 
+// ---- A steered runner ------------------------------------------------------------------------
+// hinataboshi3-run --steer over two pipes: the test sends a command and reads its one answer
+// line, so a whole test drives one running game (see src/app/steer.h for the commands).
+
+class SteeredGame {
+ public:
+  SteeredGame(const GameFolder& game, const RunOptions& o) {
+    fs::path out = game.root() / "out";
+    fs::create_directories(out);
+    errPath_ = out / ("steer-stderr-" + std::to_string(++count()) + ".txt");
+    std::vector<std::string> args = {HB3_RUNNER, "--game-dir", game.root().string(), "--steer"};
+    if (o.giveSeed) args.insert(args.end(), {"--seed", std::to_string(o.seed)});
+    if (!o.input.empty()) {
+      fs::path input = out / ("steer-input-" + std::to_string(count()) + ".txt");
+      writeFile(input, o.input);
+      args.insert(args.end(), {"--input", input.string()});
+    }
+    args.insert(args.end(), o.extraArgs.begin(), o.extraArgs.end());
+    std::signal(SIGPIPE, SIG_IGN);  // a runner that died is seen as an empty answer
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(toChild[0], 0);
+      dup2(fromChild[1], 1);
+      for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+      FILE* err = std::freopen(errPath_.c_str(), "w", stderr);
+      (void)err;
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    to_ = fdopen(toChild[1], "w");
+    from_ = fdopen(fromChild[0], "r");
+  }
+  ~SteeredGame() { finish(); }
+  SteeredGame(const SteeredGame&) = delete;
+  SteeredGame& operator=(const SteeredGame&) = delete;
+
+  // Sends one command and returns its answer line ("" once the runner is gone).
+  std::string send(const std::string& command) {
+    if (!to_ || !from_) return "";
+    std::fputs((command + "\n").c_str(), to_);
+    std::fflush(to_);
+    std::string line;
+    int c;
+    while ((c = std::fgetc(from_)) != EOF && c != '\n') line += static_cast<char>(c);
+    if (c == EOF) return "";
+    const size_t at = line.find(" frame ");
+    if (at != std::string::npos) frame_ = std::atoi(line.c_str() + at + 7);
+    return line;
+  }
+  static bool ok(const std::string& answer) { return answer.rfind("ok ", 0) == 0; }
+  int frame() const { return frame_; }
+  // The state dump of the frame reached ("" when the runner cannot give one).
+  std::string dump() {
+    const std::string a = send("dump");
+    const size_t brace = a.find('{');
+    return ok(a) && brace != std::string::npos ? a.substr(brace) : std::string();
+  }
+  // Quits and returns the exit code (the first call; later calls return it again).
+  int finish() {
+    if (pid_ <= 0) return exitCode_;
+    if (to_) {
+      std::fputs("quit\n", to_);
+      std::fclose(to_);
+      to_ = nullptr;
+    }
+    if (from_) {
+      std::fclose(from_);
+      from_ = nullptr;
+    }
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return exitCode_;
+  }
+  bool running() const { return pid_ > 0; }
+  std::string errors() const { return readFile(errPath_); }
+
+ private:
+  static int& count() {
+    static int n = 0;
+    return n;
+  }
+  pid_t pid_ = 0;
+  FILE* to_ = nullptr;
+  FILE* from_ = nullptr;
+  fs::path errPath_;
+  int frame_ = 0;
+  int exitCode_ = -1;
+};
+
 // ---- Waiting for the game ------------------------------------------------------------------------
 // A test presses a button once the game takes it, as a player would: it waits for a state in the
-// dump, not for a guessed frame. Runs are deterministic, so a probe run that dumps every frame
-// finds the frame where the state is reached, and the real input goes in the frame after it.
+// dump, not for a guessed frame. The steered runner stops after every frame of a wait and the
+// test reads its dump, so the frame where the state is reached is found in one run, and the real
+// input goes in the frame after it.
 
 using Condition = std::function<bool(const testjson::Value&)>;
 
@@ -216,36 +318,50 @@ inline Condition slotDialogReady() {
   };
 }
 
-// Runs the game as `o` says, dumping every frame after `after`, and returns the first frame whose
-// dump meets the condition, or 0 when none does within `within` frames. The probe grows its run
-// in steps so a short wait costs a short run.
-inline int firstFrameWhere(const GameFolder& game, RunOptions o, int after, const Condition& c, int within = 1200) {
-  for (int span = 160;; span *= 4) {
-    const int last = after + std::min(span, within);
-    o.frames = last;
-    o.dumpFrames.clear();
-    o.shotFrames.clear();
-    o.lookFrames.clear();
-    for (int f = after + 1; f <= last; ++f) o.dumpFrames.push_back(f);
-    const RunResult r = run(game, o);
-    for (const auto& [frame, dump] : r.dumps)
-      if (c(dump)) return frame;
-    if (span >= within || r.dumps.size() < o.dumpFrames.size()) return 0;  // waited long enough, or the game ended
+// Steps the runner one frame at a time holding `tokens(frame)` and returns the first frame
+// whose dump meets the condition, or 0 when none does within `within` frames (or the game
+// ended). Every dump read on the way goes to `seen` when given.
+inline int stepUntil(SteeredGame& game, const std::function<std::string(int)>& tokens, const Condition& c,
+                     int within, std::map<int, std::string>* seen = nullptr) {
+  for (int k = 0; k < within; ++k) {
+    const std::string t = tokens(game.frame() + 1);
+    if (!SteeredGame::ok(game.send("step 1" + (t.empty() ? "" : " " + t)))) return 0;
+    const std::string text = game.dump();
+    if (text.empty()) return 0;
+    if (seen) (*seen)[game.frame()] = text + "\n";
+    if (c(testjson::parse(text))) return game.frame();
   }
+  return 0;
 }
 
-// Input written one wait at a time: wait for a state, then press in the next frame.
+// Runs the game as `o` says (its seed, input and arguments) and returns the first frame after
+// `after` whose dump meets the condition, or 0 when none does within `within` frames.
+inline int firstFrameWhere(const GameFolder& game, const RunOptions& o, int after, const Condition& c, int within = 1200) {
+  SteeredGame steered(game, o);
+  if (after > 0 && !SteeredGame::ok(steered.send("step " + std::to_string(after)))) return 0;
+  return stepUntil(steered, [](int) { return std::string(); }, c, within);
+}
+
+// Input written one wait at a time: wait for a state, then press in the next frame. One steered
+// runner plays the script as it is written; it starts at the first wait.
 class Script {
  public:
   explicit Script(const GameFolder& game, RunOptions base = {}) : game_(game), base_(std::move(base)) {}
+  ~Script() {
+    if (steered_) {
+      const int code = steered_->finish();
+      if (code != 0) ADD_FAILURE() << "the steered runner ended with exit code " << code << "\n" << steered_->errors();
+    }
+  }
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
 
   // Waits until the condition holds (0 and a test failure when it never does); returns the frame.
   int waitFor(const Condition& c, const char* what, int within = 1200) {
-    RunOptions o = base_;
-    o.input = base_.input + input_;
-    const int f = firstFrameWhere(game_, o, frame_, c, within);
+    const int f = catchUp() ? stepUntil(*steered_, tokensFn(""), c, within, &seen_) : 0;
     if (f == 0) {
-      ADD_FAILURE() << "waited " << within << " frames after frame " << frame_ << " for " << what;
+      ADD_FAILURE() << "waited " << within << " frames after frame " << frame_ << " for " << what << "\n"
+                    << (steered_ ? steered_->errors() : "");
       return 0;
     }
     frame_ = f;
@@ -257,27 +373,25 @@ class Script {
   int hold(const std::string& tokens, int frames) {
     const int first = frame_ + 1;
     frame_ += frames;
-    input_ += std::to_string(first) + "-" + std::to_string(frame_) + " " + tokens + "\n";
+    add(first, frame_, tokens);
     return first;
   }
   // Holds from the next frame until the condition holds (the probe keeps holding); returns the
   // frame the condition is met.
   int holdUntil(const std::string& tokens, const Condition& c, const char* what, int within = 1200) {
     const int first = frame_ + 1;
-    RunOptions o = base_;
-    o.input = base_.input + input_ + std::to_string(first) + "-" + std::to_string(first + within) + " " + tokens + "\n";
-    const int f = firstFrameWhere(game_, o, frame_, c, within);
+    const int f = catchUp() ? stepUntil(*steered_, tokensFn(tokens), c, within, &seen_) : 0;
     if (f == 0) {
       ADD_FAILURE() << "held " << tokens << " " << within << " frames after frame " << frame_ << " for " << what;
       return 0;
     }
-    input_ += std::to_string(first) + "-" + std::to_string(f) + " " + tokens + "\n";
+    add(first, f, tokens);
     frame_ = f;
     return f;
   }
   // Presses at a frame counted from a wait (a modal window's own timing); returns that frame.
   int pressAt(int frame, const std::string& tokens) {
-    input_ += std::to_string(frame) + " " + tokens + "\n";
+    add(frame, frame, tokens);
     frame_ = std::max(frame_, frame);
     return frame;
   }
@@ -287,21 +401,100 @@ class Script {
   int frame() const { return frame_; }
   // The input so far, for the run that checks the outcome.
   std::string input() const { return base_.input + input_; }
-  // The run so far with `extra` more frames and the given dumps and screenshots.
-  RunResult run(int extra, std::vector<int> dumps = {}, std::vector<int> looks = {}) const {
-    RunOptions o = base_;
-    o.input = input();
-    o.frames = frame_ + extra;
-    o.dumpFrames = std::move(dumps);
-    o.lookFrames = std::move(looks);
-    return harness::run(game_, o);
+  // The run so far with `extra` more frames and the given dumps and screenshots. The steered
+  // runner goes on to those frames; dumps of frames it has passed come from its waits. A dump
+  // it never took, or screenshots kept for a person, need a fresh run of the whole input.
+  RunResult run(int extra, std::vector<int> dumps = {}, std::vector<int> looks = {}) {
+    bool fresh = !steered_ || (std::getenv("HB3_KEEP_TEST_GAMES") && !looks.empty());
+    for (int f : dumps)
+      if (steered_ && f <= steered_->frame() && !seen_.count(f)) fresh = true;
+    if (fresh) {
+      RunOptions o = base_;
+      o.input = input();
+      o.frames = frame_ + extra;
+      o.dumpFrames = std::move(dumps);
+      o.lookFrames = std::move(looks);
+      return harness::run(game_, o);
+    }
+    RunResult r;
+    std::sort(dumps.begin(), dumps.end());
+    bool alive = true;
+    for (int f : dumps) {
+      if (f <= steered_->frame()) {
+        r.dumpTexts[f] = seen_.at(f);
+      } else {
+        if (!alive || !advanceTo(f)) {
+          alive = false;
+          continue;
+        }
+        const std::string text = steered_->dump();
+        if (text.empty()) continue;
+        r.dumpTexts[f] = seen_[f] = text + "\n";
+      }
+      r.dumps[f] = testjson::parse(r.dumpTexts[f]);
+    }
+    if (alive) advanceTo(frame_ + extra);
+    // A runner that went away (a crash, a sanitizer report) gives its exit code; a game that
+    // ended by itself leaves the runner answering, as a run whose game quits early exits 0.
+    if (steered_->send("dump").empty()) r.exitCode = steered_->finish();
+    else r.exitCode = 0;
+    r.errors = steered_->errors();
+    return r;
   }
 
  private:
+  struct Held {
+    int first, last;
+    std::string tokens;
+  };
+  void add(int first, int last, const std::string& tokens) {
+    input_ += std::to_string(first) + "-" + std::to_string(last) + " " + tokens + "\n";
+    held_.push_back({first, last, tokens});
+  }
+  // The tokens the script holds in a frame, with `extra`, each once.
+  std::string tokensAt(int frame, const std::string& extra = "") const {
+    std::vector<std::string> words;
+    auto take = [&words](const std::string& text) {
+      std::istringstream in(text);
+      std::string w;
+      while (in >> w)
+        if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
+    };
+    for (const Held& h : held_)
+      if (h.first <= frame && frame <= h.last) take(h.tokens);
+    take(extra);
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+  }
+  std::function<std::string(int)> tokensFn(std::string extra) const {
+    return [this, extra](int frame) { return tokensAt(frame, extra); };
+  }
+  // Runs the steered game on to the frame, frames with the same input in one step.
+  bool advanceTo(int target) {
+    while (steered_->frame() < target) {
+      const int from = steered_->frame() + 1;
+      const std::string t = tokensAt(from);
+      int to = from;
+      while (to < target && tokensAt(to + 1) == t) ++to;
+      if (!SteeredGame::ok(steered_->send("step " + std::to_string(to - from + 1) + (t.empty() ? "" : " " + t))))
+        return false;
+    }
+    return true;
+  }
+  // Starts the steered runner if needed and brings it to the script's frame.
+  bool catchUp() {
+    if (!steered_) steered_ = std::make_unique<SteeredGame>(game_, base_);
+    return advanceTo(frame_);
+  }
+
   const GameFolder& game_;
   RunOptions base_;
   std::string input_;
+  std::vector<Held> held_;
   int frame_ = 0;
+  std::unique_ptr<SteeredGame> steered_;
+  std::map<int, std::string> seen_;  // dumps read during waits, by frame
 };
 
 // From start-up: chooses a slot on the title (cursor moves first) and picks a dialog choice

@@ -232,7 +232,7 @@ const char* fontFamily() {
 }
 
 void drawText(int x, int y, const char* sjisText, uint32_t colour, uint32_t edgeColour) {
-  if (!sjisText || !g_font.font) return;
+  if (!sjisText || !g_font.font || !drawing()) return;
   const std::string utf8 = text::sjisToUtf8(sjisText);
   comp::Canvas& canvas = detail::screen();
   // Borders first, then the glyphs, so a border never covers the neighbouring glyph.
