@@ -56,7 +56,9 @@ TEST(SteerConditions, LookUpDumpFieldsByPath) {
   for (const auto& l : lookups) {
     std::string v;
     EXPECT_EQ(findJsonValue(dump, l.field, v), l.value != nullptr) << l.field;
-    if (l.value) EXPECT_EQ(v, l.value) << l.field;
+    if (l.value) {
+      EXPECT_EQ(v, l.value) << l.field;
+    }
   }
   std::string v;
   EXPECT_FALSE(findJsonValue(R"({"a":)", "a", v));
