@@ -195,7 +195,9 @@ class SteeredGame {
     fs::path out = game.root() / "out";
     fs::create_directories(out);
     errPath_ = out / ("steer-stderr-" + std::to_string(++count()) + ".txt");
-    std::vector<std::string> args = {HB3_RUNNER, "--game-dir", game.root().string(), "--steer"};
+    std::vector<std::string> args = {o.runner.empty() ? std::string(HB3_RUNNER) : o.runner};
+    if (o.giveGameDir) args.insert(args.end(), {"--game-dir", game.root().string()});
+    args.push_back("--steer");
     if (o.giveSeed) args.insert(args.end(), {"--seed", std::to_string(o.seed)});
     if (!o.input.empty()) {
       fs::path input = out / ("steer-input-" + std::to_string(count()) + ".txt");
@@ -217,6 +219,8 @@ class SteeredGame {
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
+      for (const auto& [name, value] : o.env) setenv(name.c_str(), value.c_str(), 1);
+      if (!o.workingDir.empty() && chdir(o.workingDir.c_str()) != 0) _exit(126);
       execv(argv[0], argv.data());
       _exit(127);
     }
