@@ -15,6 +15,7 @@
 #include "app/game_main.h"
 #include "app/recording.h"
 #include "core/app_state.h"
+#include "platform/game_folders.h"
 #include "platform/text_codec.h"
 #include "save/save_data.h"
 
@@ -171,7 +172,7 @@ bool base64Decode(std::string_view text, std::string& bytes, size_t most) {
 }
 
 void writeStartHeader(std::FILE* out) {
-  std::fprintf(out, "#! version %s\n", kGameVersion);
+  std::fprintf(out, "#! version %s\n", folders::gameVersion());
   const ContentPrint p = contentFingerprint();
   std::fprintf(out, "#! content");
   for (int i = 0; i < kContentFolders; ++i)
@@ -193,7 +194,7 @@ int prepareReplayStart(const InputScript& script, GameLaunch& launch, std::strin
     if (here.folders[i] == start.content[i]) continue;
     message = std::string("the recording was made with other content: the game folder's ") + kContentFolderNames[i] +
               "/ differs from the one it was recorded with (recorded with version " +
-              (start.version.empty() ? "?" : start.version) + ", this is " + kGameVersion + ")";
+              (start.version.empty() ? "?" : start.version) + ", this is " + folders::gameVersion() + ")";
     return 4;
   }
   // An ASCII folder name: game paths are Shift-JIS and only ASCII reads the same either way.

@@ -17,7 +17,6 @@
 struct GameLaunch;
 struct InputScript;
 
-inline constexpr const char* kGameVersion = "1.0";
 inline constexpr int kContentFolders = 4;
 inline constexpr const char* kContentFolderNames[kContentFolders] = {"map", "text", "data", "sound"};
 // The most bytes a recording carries for debug.ini.
