@@ -29,9 +29,10 @@ struct FightCase {
 };
 
 // The fights with a stored plan. The others come in as their plans are found (scripts/bossplans
-// N); their sealed exits: boss 0 {0, 53, 31, 42}, 1 {1, 18, 18, 26}, 3 {3, 57, 35, 44},
+// N); their sealed exits: boss 1 {1, 18, 18, 26}, 3 {3, 57, 35, 44},
 // 4 {4, 18, 30, 38}.
 const FightCase kFights[] = {
+  {0, 53, 31, 42},
   {2, 56, 3, 10},
 };
 

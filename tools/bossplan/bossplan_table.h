@@ -73,6 +73,29 @@ inline std::vector<ApproachStep> walkInto(const char* map, int pad, int within =
   return legs;
 }
 
+// Drop through the one-way ledge under the hero (down with a fresh jump), then land on the next.
+inline void dropThrough(std::vector<ApproachStep>& legs) {
+  legs.push_back({"drop through the ledge", plat::kPadDown | plat::padButton(0),
+                  [](int frames) { return frames > 1 && !standing(); }, 30});
+  legs.push_back({"land", 0, [](int frames) { return frames > 2 && standing(); }, 240});
+}
+
+// Hold `pad` until the hero's x is past `x` (west: at or under it), then let him come to rest.
+inline void walkTo(std::vector<ApproachStep>& legs, int pad, int x, int within = 600) {
+  const bool west = pad == plat::kPadLeft;
+  legs.push_back({"walk", pad, [west, x](int) { return west ? gPlayer.px <= x : gPlayer.px >= x; }, within});
+  legs.push_back({"stop", 0, [](int frames) { return frames > 20 && standing(); }, 240});
+}
+
+// The great slime's way in: down Slime_3-2's shaft onto the top ledge of the arena's shaft,
+// over the mouth, and down through the three ledges and the mouth onto the ledge of floor 25.
+inline std::vector<ApproachStep> slimeShaftDrop() {
+  std::vector<ApproachStep> legs = walkInto("Slime_3-3", plat::kPadLeft);
+  walkTo(legs, plat::kPadRight, 168);
+  for (int ledge = 0; ledge < 3; ++ledge) dropThrough(legs);
+  return legs;
+}
+
 // Power-ups by item id.
 constexpr int kDash = 23, kJumpUp = 24, kDoubleJump = 25, kSword = 26, kBreak = 27, kTrueEye = 28,
               kStability = 29, kDrainRing = 30, kGuardA = 31, kGuardB = 32, kLucky = 33, kGoldCard = 34,
@@ -83,8 +106,9 @@ constexpr int kDash = 23, kJumpUp = 24, kDoubleJump = 25, kSword = 26, kBreak = 
 inline const std::vector<BossSetup>& bossSetups() {
   using namespace bossplan;
   static const std::vector<BossSetup> table = {
-    // The great slime: from the save point in the sword hall down the shaft into its arena.
-    {0, "Slime_3-3", "Slime_3-2", 12, 28, walkInto("Slime_3-3", plat::kPadLeft),
+    // The great slime: from the save point in the sword hall down the shaft, through the
+    // arena's mouth onto the ledge of floor 25.
+    {0, "Slime_3-3", "Slime_3-2", 12, 28, slimeShaftDrop(),
      {1, 138, 143, 1, 1, {2, 1, 0, 0, 0}, 0, {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul}},
      {}, {1}, kUseShot | kUseSword, 0b00011},
     // The golem: from the antechamber's save point east along floor 43 into its hall.
