@@ -29,9 +29,11 @@ struct FightCase {
 };
 
 // The fights with a stored plan. The others come in as their plans are found (scripts/bossplans
-// N); their sealed exits: boss 0 {0, 53, 31, 42}, 1 {1, 18, 18, 26}, 3 {3, 57, 35, 44},
+// N); their sealed exits: boss 3 {3, 57, 35, 44},
 // 4 {4, 18, 30, 38}.
 const FightCase kFights[] = {
+  {0, 53, 31, 42},
+  {1, 18, 18, 26},
   {2, 56, 3, 10},
 };
 
@@ -122,6 +124,7 @@ TEST_P(BossFight, WonFromTheSavePointWithTheRoutesHero) {
   const auto& after = r.dump(last);
   EXPECT_EQ(after.integer("scene"), kSceneField);
   EXPECT_EQ(after.integer("bossSequence.boss"), 0) << "the message was read";
+  EXPECT_EQ(after.integer("messageWindow.open"), 0) << "the message was read";  // boss 0's number says nothing
   EXPECT_EQ(after.at("bossFlags").items.at(c.boss).number, 1);
 
   // The flag opens the sealed exit: the arena loaded (from the fight's game folder, where the

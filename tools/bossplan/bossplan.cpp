@@ -481,11 +481,17 @@ int nextPad() {
     }
     case Stage::Defeat: {
       // The sequence, then its message: decide closes it once it shows; a little more field.
+      // (The sequence's boss number goes back to 0 when it ends, so the message's window tells
+      // when it was read, not that number: boss 0 would never seem done.)
       ++s.stepFrames;
-      if (gBossDefeat.framesLeft == 0 && gBossDefeat.boss == s.boss->boss && s.stepFrames > 300 &&
-          s.stepFrames % 20 == 0)
-        return button(kDecide);
-      if (s.stepFrames > 300 && gBossDefeat.boss != s.boss->boss && gApp.scene == kSceneField) {
+      static bool messageShown = false;
+      if (gBossDefeat.framesLeft == 0 && gMessageWindow.open) {
+        messageShown = true;
+        if (s.stepFrames > 300 && s.stepFrames % 20 == 0) return button(kDecide);
+        return 0;
+      }
+      if (s.stepFrames > 300 && messageShown && !gMessageWindow.open && !gField.bossSequenceRunning &&
+          gApp.scene == kSceneField) {
         s.stage = Stage::Done;
         s.stepFrames = 0;
       }

@@ -3,6 +3,7 @@
 // table "The hero each boss is meant for" in content/maps/AREAS-PLAN.md: change both together).
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,46 @@ inline std::vector<ApproachStep> walkInto(const char* map, int pad, int within =
   return legs;
 }
 
+// Drop through the one-way ledge under the hero (down with a fresh jump), then land on the next.
+inline void dropThrough(std::vector<ApproachStep>& legs) {
+  legs.push_back({"drop through the ledge", plat::kPadDown | plat::padButton(0),
+                  [](int frames) { return frames > 1 && !standing(); }, 30});
+  legs.push_back({"land", 0, [](int frames) { return frames > 2 && standing(); }, 240});
+}
+
+// Hold `pad` until the hero's x is past `x` (west: at or under it), then let him come to rest.
+inline void walkTo(std::vector<ApproachStep>& legs, int pad, int x, int within = 600) {
+  const bool west = pad == plat::kPadLeft;
+  legs.push_back({"walk", pad, [west, x](int) { return west ? gPlayer.px <= x : gPlayer.px >= x; }, within});
+  legs.push_back({"stop", 0, [](int frames) { return frames > 20 && standing() && gPlayer.vx == 0; }, 240});
+}
+
+// The great slime's way in: down Slime_3-2's shaft onto the top ledge of the arena's shaft,
+// over the mouth, and down through the three ledges and the mouth onto the ledge of floor 25.
+inline std::vector<ApproachStep> slimeShaftDrop() {
+  std::vector<ApproachStep> legs = walkInto("Slime_3-3", plat::kPadLeft);
+  walkTo(legs, plat::kPadRight, 168);
+  for (int ledge = 0; ledge < 3; ++ledge) dropThrough(legs);
+  return legs;
+}
+
+// A side way in that ends in a vestibule: walk into `map`, onto the door of `doorColumn`, and
+// hold up until the door has set the hero down at the arena's door of `destColumn`.
+// `slide` (px) lets go that much earlier where the floor is slippery.
+inline std::vector<ApproachStep> throughDoor(const char* map, int pad, int doorColumn, int destColumn, int slide = 0) {
+  std::vector<ApproachStep> legs = walkInto(map, pad);
+  // The door is the tile under the hero's middle (px + 32); stop a little short of its far side.
+  const int x = pad == plat::kPadLeft ? doorColumn * 32 - 8 + slide : doorColumn * 32 - 24 - slide;
+  walkTo(legs, pad, x);
+  legs.push_back({"through the door", plat::kPadUp,
+                  [destColumn](int frames) {
+                    return frames > 2 && !gApp.fading && std::abs(gPlayer.px - destColumn * 32) < 48;
+                  },
+                  300});
+  legs.push_back({"land", 0, [](int frames) { return frames > 30 && standing(); }, 240});
+  return legs;
+}
+
 // Power-ups by item id.
 constexpr int kDash = 23, kJumpUp = 24, kDoubleJump = 25, kSword = 26, kBreak = 27, kTrueEye = 28,
               kStability = 29, kDrainRing = 30, kGuardA = 31, kGuardB = 32, kLucky = 33, kGoldCard = 34,
@@ -83,12 +124,14 @@ constexpr int kDash = 23, kJumpUp = 24, kDoubleJump = 25, kSword = 26, kBreak = 
 inline const std::vector<BossSetup>& bossSetups() {
   using namespace bossplan;
   static const std::vector<BossSetup> table = {
-    // The great slime: from the save point in the sword hall down the shaft into its arena.
-    {0, "Slime_3-3", "Slime_3-2", 12, 28, walkInto("Slime_3-3", plat::kPadLeft),
+    // The great slime: from the save point in the sword hall down the shaft, through the
+    // arena's mouth onto the ledge of floor 25.
+    {0, "Slime_3-3", "Slime_3-2", 12, 28, slimeShaftDrop(),
      {1, 138, 143, 1, 1, {2, 1, 0, 0, 0}, 0, {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul}},
      {}, {1}, kUseShot | kUseSword, 0b00011},
-    // The golem: from the antechamber's save point east along floor 43 into its hall.
-    {1, "Castle_5-1", "Castle_4-1", 64, 41, walkInto("Castle_5-1", plat::kPadRight),
+    // The golem: from the antechamber's save point east along floor 43 and the corridor under
+    // the exit room into its hall (column 20).
+    {1, "Castle_5-1", "Castle_4-1", 64, 41, walkInto("Castle_5-1", plat::kPadRight, 600, 20 * 32),
      {2, 173, 153, 4, 3, {2, 1, 1, 1, 0}, 0, {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul}},
      {0}, {1, 2}, kUseShot | kUseSword, 0b01111},
     // The balloon slime: from the save point of the antechamber down the hole into its arena.
@@ -96,15 +139,16 @@ inline const std::vector<BossSetup>& bossSetups() {
      {3, 183, 158, 4, 5, {5, 1, 1, 1, 1}, 0,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA}},
      {0, 1}, {1, 2, 3}, kUseShot | kUseSword, 0b01011, 1.0, 8.0, 0.3, 84},
-    // The snowman: from the save point before it east into its hall; its small head wants the
+    // The snowman: from the save point before it east into the vestibule and through its door
+    // into the hall; its small head wants the
     // sword, the charge shot while it is small.
-    {3, "Inertia_5-5", "Inertia_4-5", 60, 43, walkInto("Inertia_5-5", plat::kPadRight),
+    {3, "Inertia_5-5", "Inertia_4-5", 60, 43, throughDoor("Inertia_5-5", plat::kPadRight, 2, 9, 40),
      {4, 203, 183, 5, 5, {5, 1, 1, 1, 1}, 1,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kGuardB}},
      {0, 1, 2}, {1, 2, 3, 4}, kUseShot | kUseSword | kUseCharge, 0b11011},
-    // The mother core: from the save point of the last gates west along floor 39; only the
-    // charge shot tells.
-    {4, "Relic_1-5", "Relic_2-5", 20, 32, walkInto("Relic_1-5", plat::kPadLeft, 600, 56 * 32),
+    // The mother core: from the save point of the last gates west along floor 39 into the
+    // vestibule and through its door onto the arena's ledge; only the charge shot tells.
+    {4, "Relic_1-5", "Relic_2-5", 20, 32, throughDoor("Relic_1-5", plat::kPadLeft, 73, 66),
      {6, 225, 203, 6, 6, {6, 2, 2, 3, 2}, 1,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kStability, kGuardB,
        kAirDash, kDrainRing}},
