@@ -98,18 +98,34 @@ function canvasColours(page) {
   });
 }
 
+// Moves a menu cursor to `target` (of `rows`, wrapping) one press at a time, reading the state
+// after each: on a slow machine a key may be held past a row's move and go two rows, so each
+// next press is chosen from where the cursor really is. `settle` frames pass after each press
+// for moves the state does not show.
+async function cursorTo(game, ready, cursorOf, target, rows, what, settle = 0) {
+  for (let tries = 0; tries < 3 * rows; tries++) {
+    const s = await game.waitFor(ready, what);
+    if (!s) return false;
+    const at = cursorOf(s);
+    if (at === target) return true;
+    const down = (target - at + rows) % rows;
+    await game.press(down <= rows / 2 ? 'ArrowDown' : 'ArrowUp');
+    if (settle > 0) await game.framesPass(settle);
+  }
+  check(false, 'the cursor never reached ' + what);
+  return false;
+}
+
+const kTitleItems = 5;   // DATA1..3, 設定, ゲーム終了
+const kDialogRows = 3;
+const kConfigRows = 13;  // the settings' rows and "設定保存"
+
 // Title menu -> slot `slot` (1..3) -> dialog choice `choice` (0 continue, 1 new game).
 async function chooseSlot(game, slot, choice) {
-  if (!await game.waitFor(titleMenuReady, 'the title menu')) return false;
-  for (let i = 1; i < slot; i++) {
-    await game.press('ArrowDown');
-    if (!await game.waitFor(titleMenuReady, 'the title cursor')) return false;
-  }
+  if (!await cursorTo(game, titleMenuReady, (s) => s.title.cursor, slot - 1, kTitleItems, 'the title cursor')) return false;
   await game.press('KeyZ');
-  if (!await game.waitFor(slotDialogReady, 'the slot dialog')) return false;
-  for (let i = 0; i < choice; i++) {
-    await game.press('ArrowDown');
-    if (!await game.waitFor(slotDialogReady, 'the dialog cursor')) return false;
+  if (!await cursorTo(game, slotDialogReady, (s) => s.title.dialogCursor, choice, kDialogRows, 'the dialog cursor')) {
+    return false;
   }
   await game.press('KeyZ');
   return true;
@@ -141,26 +157,20 @@ async function main() {
 
     // The settings written at the title go to the browser's storage and are there after a reload.
     // The window opens in 16 frames and each row move takes 8, which the state does not show.
-    const configReady = (cursor) => (s) => s.titleSubState === 4 && s.fading === 0 && s.configCursor === cursor;
-    const configSettled = async (cursor, what) => (await game.waitFor(configReady(cursor), what)) && (await game.framesPass(20), true);
-    for (let i = 0; i < 2; i++) {
-      await game.press('ArrowUp');
-      if (!await game.waitFor(titleMenuReady, 'the title cursor')) return;
-    }
+    const configOpen = (s) => s.titleSubState === 4 && s.fading === 0;
+    const configTo = (row, what) => cursorTo(game, configOpen, (s) => s.configCursor, row, kConfigRows, what, 12);
+    if (!await cursorTo(game, titleMenuReady, (s) => s.title.cursor, 3, kTitleItems, 'the title cursor on 設定')) return;
     await game.press('KeyZ');  // "設定"
-    if (!await configSettled(0, 'the settings window')) return;
+    if (!await game.waitFor(configOpen, 'the settings window')) return;
+    await game.framesPass(20);
     const before = (await game.state()).settings.volume;
     check(before === 80, 'a first visit has the shipped settings (volume ' + before + ')');
-    await game.press('ArrowDown');
-    if (!await configSettled(1, 'the volume row')) return;
+    if (!await configTo(1, 'the volume row')) return;
     await game.press('KeyZ');  // louder
     const louder = await game.waitFor((s) => s.settings.volume > before, 'the louder volume');
     if (!louder) return;
     const after = louder.settings.volume;
-    await game.press('ArrowUp');
-    if (!await configSettled(0, 'the first row')) return;
-    await game.press('ArrowUp');
-    if (!await configSettled(12, '"設定保存"')) return;
+    if (!await configTo(12, '"設定保存"')) return;
     await game.press('KeyZ');
     if (!await game.waitFor(titleMenuReady, 'the title menu after saving the settings')) return;
     await page.reload();
