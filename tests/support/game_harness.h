@@ -128,14 +128,36 @@ struct RunResult {
   const testjson::Value& dump(int frame) const { return dumps.at(frame); }
 };
 
+// The runner to start and its game folder: the build's runner on the test's folder, or another
+// (an installed game) that finds its own folders.
+inline std::vector<std::string> runnerCommand(const GameFolder& game, const RunOptions& o) {
+  std::vector<std::string> args = {o.runner.empty() ? std::string(HB3_RUNNER) : o.runner};
+  if (o.giveGameDir) args.insert(args.end(), {"--game-dir", game.root().string()});
+  return args;
+}
+
+// In the forked child: stderr into errPath, the run's environment and working directory, then
+// the runner itself. Plain and steered runs start it the same way.
+[[noreturn]] inline void execRunner(std::vector<std::string>& args, const fs::path& errPath, const RunOptions& o) {
+  FILE* err = std::freopen(errPath.c_str(), "w", stderr);
+  (void)err;
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  for (const auto& [name, value] : o.env) setenv(name.c_str(), value.c_str(), 1);
+  if (!o.workingDir.empty() && chdir(o.workingDir.c_str()) != 0) _exit(126);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
 // Runs the runner on the folder; dumps and screenshots land in <folder>/out.
 inline RunResult run(const GameFolder& game, const RunOptions& o) {
   // A fresh output folder: nothing an earlier run wrote can stand in for this run's files.
   fs::path out = game.root() / "out";
   fs::remove_all(out);
   fs::create_directories(out);
-  std::vector<std::string> args = {o.runner.empty() ? std::string(HB3_RUNNER) : o.runner};
-  if (o.giveGameDir) args.insert(args.end(), {"--game-dir", game.root().string()});
+  std::vector<std::string> args = runnerCommand(game, o);
   if (o.frames > 0) args.insert(args.end(), {"--frames", std::to_string(o.frames)});
   if (o.giveSeed) args.insert(args.end(), {"--seed", std::to_string(o.seed)});
   if (!o.input.empty()) {
@@ -157,16 +179,7 @@ inline RunResult run(const GameFolder& game, const RunOptions& o) {
   fs::path errPath = out / "stderr.txt";
   pid_t pid = fork();
   if (pid == 0) {
-    FILE* err = std::freopen(errPath.c_str(), "w", stderr);
-    (void)err;
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (const auto& [name, value] : o.env) setenv(name.c_str(), value.c_str(), 1);
-    if (!o.workingDir.empty() && chdir(o.workingDir.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
+    execRunner(args, errPath, o);
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -195,8 +208,7 @@ class SteeredGame {
     fs::path out = game.root() / "out";
     fs::create_directories(out);
     errPath_ = out / ("steer-stderr-" + std::to_string(++count()) + ".txt");
-    std::vector<std::string> args = {o.runner.empty() ? std::string(HB3_RUNNER) : o.runner};
-    if (o.giveGameDir) args.insert(args.end(), {"--game-dir", game.root().string()});
+    std::vector<std::string> args = runnerCommand(game, o);
     args.push_back("--steer");
     if (o.giveSeed) args.insert(args.end(), {"--seed", std::to_string(o.seed)});
     if (!o.input.empty()) {
@@ -213,16 +225,7 @@ class SteeredGame {
       dup2(toChild[0], 0);
       dup2(fromChild[1], 1);
       for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
-      FILE* err = std::freopen(errPath_.c_str(), "w", stderr);
-      (void)err;
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      for (const auto& [name, value] : o.env) setenv(name.c_str(), value.c_str(), 1);
-      if (!o.workingDir.empty() && chdir(o.workingDir.c_str()) != 0) _exit(126);
-      execv(argv[0], argv.data());
-      _exit(127);
+      execRunner(args, errPath_, o);
     }
     close(toChild[0]);
     close(fromChild[1]);
