@@ -107,6 +107,12 @@ Move jump(int drift, int dir, bool fire, bool twice) {
   }
   return m;
 }
+// A jump straight up or drifting, firing with `aim` held all the way.
+Move jumpAiming(int drift, int dir, int aim) {
+  Move m = jump(drift, dir, true, true);
+  for (int& bits : m) bits |= aim;
+  return m;
+}
 // The magic sword: turn, swing twice.
 Move sword(int dir, bool hop) {
   Move m(kStep, 0);
@@ -168,6 +174,10 @@ std::vector<Candidate> candidates(const BossSetup& b) {
       c.push_back({"burst and back" + s, shoot(d, false, 0, true) + walk(-d)});
       c.push_back({"jump back shooting" + s, jump(-d, d, true, true)});
       c.push_back({"volley" + s, shoot(d, false)});
+      // Aimed up: for a hurt box above the hero's reach (a head, a flier).
+      c.push_back({"burst up" + s, shoot(d, false, plat::kPadUp, true)});
+      c.push_back({"volley up walking" + s, shoot(d, true, plat::kPadUp)});
+      c.push_back({"jump shooting up" + s, jumpAiming(d, d, plat::kPadUp)});
     }
     if (b.weapons & kUseSword) c.push_back({"sword" + s, sword(d, true)});
     if (b.weapons & kUseCharge) {
@@ -195,6 +205,7 @@ struct Options {
   int jobs = 2;
   int lookahead = 0;  // 0: the table's, or 60
   double weights[3] = {-1, -1, -1};  // --weights: boss, life, magic (else the table's)
+  std::string hero;  // --hero: another hero to try than the table's (for tuning the route)
   bool quiet = false;
 };
 
@@ -222,6 +233,7 @@ struct PlanState {
   Move childMove;
   int childBossLife = 0;  // the boss's life when the child began
   int policyFrames = 0;  // frames the careful-player policy has played
+  int stuckChildren = 0;  // tried moves that never reported (ended by the alarm)
 } gPlan;
 
 Enemy* bossEnemy() {
@@ -295,7 +307,14 @@ int decide() {
     close(r.fd);
     int status = 0;
     waitpid(r.pid, &status, 0);
-    if (got == sizeof rep) scores[r.index] = rep.score;
+    if (got == sizeof rep) {
+      scores[r.index] = rep.score;
+    } else {
+      // Stuck and ended by its alarm: the move is tried again, so the search does not depend
+      // on when a fork happened to catch a lock.
+      ++gPlan.stuckChildren;
+      order.push_back(r.index);
+    }
   };
   while (next < order.size() || !running.empty()) {
     while (next < order.size() && static_cast<int>(running.size()) < gPlan.opt.jobs) {
@@ -312,6 +331,10 @@ int decide() {
       }
       if (pid == 0) {
         close(fds[0]);
+        // A child plays a few hundred frames without drawing, well within a second: one that has
+        // not reported in 5 s is stuck (a lock some other thread held at the fork) and the alarm
+        // ends it.
+        alarm(5);
         startChild(gPlan.moves[index].move, fds[1]);
         gPlan.childBossLife = bossLife;
         return -1;                    // the child goes on playing
@@ -323,8 +346,10 @@ int decide() {
     running.erase(running.begin());
   }
   int best = order[0];
-  for (int i : order)
+  for (size_t k = 0; k < gPlan.moves.size(); ++k) {
+    const int i = order[k];
     if (scores[i] > scores[best]) best = i;
+  }
   return best;
 }
 
@@ -370,6 +395,7 @@ void finish(const char* why) {
   if (!out) std::fprintf(stderr, "bossplan: cannot write %s\n", o.out.c_str());
   std::printf("boss %d: %s; fight frames %d..%d, hero life %d -> %d of %d; plan %s\n", b.boss, why, gPlan.fightStart,
               gPlan.fightEnd, gPlan.startLife, gPlayer.life, gPlayer.maxLife, o.out.c_str());
+  if (gPlan.stuckChildren > 0) std::printf("boss %d: %d tried moves never reported\n", b.boss, gPlan.stuckChildren);
   std::fflush(stdout);
   plat::shutdown();
   std::exit(std::strcmp(why, "won") == 0 ? 0 : 1);
@@ -537,13 +563,16 @@ void onStart(uint32_t) {
   // thread then plays silence without the lock), after letting a running callback end.
   for (SDL_AudioDeviceID id = 1; id <= 8; ++id) SDL_PauseAudioDevice(id, 1);
   SDL_Delay(20);
+  // Nothing is looked at: the game plays without drawing, as a verified replay does (the play
+  // is the same frame for frame), several times faster.
+  plat::setDrawing(false);
 }
 
 int usage(const char* message) {
   std::fprintf(stderr, "bossplan: %s\n", message);
   std::fprintf(stderr,
                "usage: bossplan --game-dir DIR --boss N [--out FILE] [--seed S] [--work DIR] [--limit FRAMES] [--jobs "
-               "J] [--lookahead FRAMES] [--weights B,L,M] [--quiet] | --list\n");
+               "J] [--lookahead FRAMES] [--weights B,L,M] [--hero L,LIFE,MAGIC,DEF,REGEN,G,S,W,B,GR,C] [--quiet] | --list\n");
   return 2;
 }
 
@@ -575,6 +604,7 @@ int main(int argc, char** argv) {
       if (std::sscanf(argv[++i], "%lf,%lf,%lf", &o.weights[0], &o.weights[1], &o.weights[2]) != 3)
         return usage("--weights needs BOSS,LIFE,MAGIC");
     }
+    else if (a == "--hero" && more) o.hero = argv[++i];
     else if (a == "--quiet") o.quiet = true;
     else if (a == "--list") {
       // The bosses the table knows, for scripts.
@@ -585,8 +615,17 @@ int main(int argc, char** argv) {
     else return usage(("unknown argument " + a).c_str());
   }
   if (o.gameDir.empty() || o.boss < 0) return usage("--game-dir and --boss are required");
-  gPlan.boss = findBossSetup(o.boss);
-  if (!gPlan.boss) return usage(("no plan set-up for boss " + std::to_string(o.boss)).c_str());
+  const BossSetup* setup = findBossSetup(o.boss);
+  if (!setup) return usage(("no plan set-up for boss " + std::to_string(o.boss)).c_str());
+  static BossSetup tried = *setup;
+  if (!o.hero.empty()) {
+    // level,life,magic,defence,regen,gatling,storm,wave,blast,gravity,charge
+    RouteHero& h = tried.hero;
+    if (std::sscanf(o.hero.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &h.level, &h.life, &h.magic, &h.defence,
+                    &h.regen, &h.shots[0], &h.shots[1], &h.shots[2], &h.shots[3], &h.shots[4], &h.charge) != 11)
+      return usage("--hero needs LEVEL,LIFE,MAGIC,DEFENCE,REGEN,GATLING,STORM,WAVE,BLAST,GRAVITY,CHARGE");
+  }
+  gPlan.boss = &tried;
   char name[32];
   std::snprintf(name, sizeof name, "boss-%02d", o.boss);
   if (o.out.empty()) o.out = std::string(name) + ".txt";
