@@ -292,9 +292,9 @@ var HB3 = {
     var s = HB3.sounds[handle];
     return s && (s.voices.length > 0 || s.pending !== null) ? 1 : 0;
   },
-  soundVolume: function(handle, level) {
+  soundVolume: function(handle, gain) {
     var s = HB3.sounds[handle];
-    if (s && s.gain) s.gain.gain.value = level / 255;
+    if (s && s.gain) s.gain.gain.value = gain;
   },
 
   // ---- Saves: the save folder is IndexedDB ----------------------------------------------
