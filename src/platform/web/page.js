@@ -111,18 +111,42 @@ var HB3 = {
     return bits;
   },
 
-  // ---- Pictures: decoded by the browser while the page loaded -------------------------
+  // ---- Pictures: decoded by the browser when the game loads them --------------------
 
-  // Size of a preloaded picture, or null.
-  picture: function(path) {
-    var images = Module['preloadedImages'] || {};
-    return images[path] || null;
+  pictureCanvas: null,
+  pictureCtx: null,
+  decoded: null,        // ImageData of the picture decoded last
+  // Decodes a BMP or PNG file of the game's file system (off the page's thread where the
+  // browser can); resolves to [width, height], or null when it is missing or unreadable.
+  decodePicture: function(path) {
+    HB3.decoded = null;
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      return Promise.resolve(null);
+    }
+    var type = /\.bmp$/i.test(path) ? 'image/bmp' : 'image/png';
+    return createImageBitmap(new Blob([bytes], {type: type})).then(function(bitmap) {
+      if (!HB3.pictureCanvas) {
+        HB3.pictureCanvas = document.createElement('canvas');
+        HB3.pictureCtx = HB3.pictureCanvas.getContext('2d', {willReadFrequently: true});
+      }
+      var c = HB3.pictureCanvas, ctx = HB3.pictureCtx;
+      c.width = bitmap.width;
+      c.height = bitmap.height;
+      ctx.clearRect(0, 0, c.width, c.height);
+      ctx.drawImage(bitmap, 0, 0);
+      bitmap.close();
+      HB3.decoded = ctx.getImageData(0, 0, c.width, c.height);
+      return [c.width, c.height];
+    }, function() {
+      return null;
+    });
   },
-  // Copies the picture's pixels as 0xAARRGGBB words to ptr (w * h words) and lets the
-  // browser's copy go: every picture is loaded into the game once or a few times.
-  picturePixels: function(path, ptr) {
-    var c = HB3.picture(path);
-    var data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  // Copies the picture decoded last as 0xAARRGGBB words to ptr (w * h words) and lets it go.
+  decodedPixels: function(ptr) {
+    var data = HB3.decoded.data;
     var dst = HEAPU8.subarray(ptr, ptr + data.length);
     for (var i = 0; i < data.length; i += 4) {
       dst[i] = data[i + 2];
@@ -130,6 +154,7 @@ var HB3 = {
       dst[i + 2] = data[i];
       dst[i + 3] = data[i + 3];
     }
+    HB3.decoded = null;
   },
 
   // F12 and saveScreenshot: the picture on screen becomes a PNG download.
@@ -317,7 +342,6 @@ var HB3 = {
   },
 };
 
-Module['noAudioDecoding'] = true;  // sounds are decoded by WebAudio, not as <audio> elements
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   // The game folder is the working directory; its save folder lives in IndexedDB.

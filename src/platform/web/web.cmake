@@ -1,6 +1,6 @@
 # The browser build (emcmake cmake): one program, index.html with index.js / index.wasm, and the
-# content pack of a desktop build preloaded as index.data (pictures decoded by the browser as
-# the page loads). Included from the top CMakeLists.txt.
+# content pack of a desktop build preloaded as index.data (its pictures decoded by the browser
+# when the game loads them). Included from the top CMakeLists.txt.
 set(HB3_CONTENT_DIR "" CACHE PATH "The game folder of a desktop build (its data, sound, map, text)")
 if(NOT HB3_CONTENT_DIR OR NOT EXISTS ${HB3_CONTENT_DIR}/data)
   message(FATAL_ERROR "HB3_CONTENT_DIR must name a desktop build's game folder (scripts/web does this)")
@@ -37,7 +37,6 @@ foreach(page hinataboshi3 hb3bench)
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
     -lidbfs.js
-    --use-preload-plugins
     "SHELL:--pre-js ${HB3_WEB_DIR}/page.js"
     "SHELL:--shell-file ${HB3_WEB_DIR}/shell.html"
     "SHELL:--preload-file ${HB3_CONTENT_DIR}/data@/game/data"
