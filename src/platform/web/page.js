@@ -6,7 +6,6 @@
 var HB3 = {
   canvas: null,
   ctx: null,
-  frame: null,          // ImageData of 640 x 480 handed to the canvas each present
   keys: Object.create(null),  // KeyboardEvent.code -> held
   screenshotPresses: 0,
   gestured: false,
@@ -33,7 +32,6 @@ var HB3 = {
   init: function() {
     HB3.canvas = document.getElementById('screen');
     HB3.ctx = HB3.canvas.getContext('2d', {alpha: false});
-    HB3.frame = HB3.ctx.createImageData(640, 480);
     var stop = {ArrowDown: 1, ArrowLeft: 1, ArrowRight: 1, ArrowUp: 1, Space: 1, Enter: 1, F12: 1, Tab: 1};
     window.addEventListener('keydown', function(e) {
       HB3.gesture();
@@ -75,16 +73,11 @@ var HB3 = {
     if (HB3.audio) HB3.audio.resume();
   },
 
+  // The back buffer, already in the canvas's byte order (window.cpp), goes to the canvas
+  // straight from the game's memory.
   present: function(ptr) {
-    // 0xAARRGGBB little-endian words are B G R A bytes; the canvas wants R G B A.
-    var src = HEAPU8.subarray(ptr, ptr + 640 * 480 * 4), dst = HB3.frame.data;
-    for (var i = 0; i < dst.length; i += 4) {
-      dst[i] = src[i + 2];
-      dst[i + 1] = src[i + 1];
-      dst[i + 2] = src[i];
-      dst[i + 3] = 255;
-    }
-    HB3.ctx.putImageData(HB3.frame, 0, 0);
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, ptr, 640 * 480 * 4);
+    HB3.ctx.putImageData(new ImageData(bytes, 640, 480), 0, 0);
     HB3.frames++;
   },
   frames: 0,
