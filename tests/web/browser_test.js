@@ -9,7 +9,8 @@
 //   - key presses start a new game in slot 1, through the opening, into the tutorial's first map;
 //   - the settings saved at the title are there after a reload;
 //   - a save made in the game at a save point is still there after a reload: continuing its slot
-//     reaches the saved map with what the save point gave (the hero's life refilled);
+//     reaches the saved map with what the save point gave (the hero's life refilled); a save the
+//     browser's storage refuses gives the game's failure notice;
 //   - nothing reaches the browser console as an error, and no script error happens.
 'use strict';
 const fs = require('fs');
@@ -234,18 +235,31 @@ async function main() {
     const atPoint = await game.waitFor((s) => settledIn(kSceneField)(s) && s.player.airborne === 0, 'the field at the save point');
     if (!check(!!atPoint && atPoint.mapName === kSavePointMap && atPoint.player.life === 40,
       'continuing slot 2 reaches the save point (' + (atPoint && atPoint.mapName) + ' at ' + (atPoint && [atPoint.player.px, atPoint.player.py, atPoint.player.keys]) + ', life ' + (atPoint && atPoint.player.life) + ')')) return;
-    const question = (s) => s.messageWindow.questionYes >= 0 && s.messageWindow.questionMoving === 0;
-    await game.press('ArrowUp');
-    if (!await game.waitFor(question, 'the save question')) return;
-    if (!await cursorTo(game, question, (s) => s.messageWindow.questionYes, 1, 2, '"はい"')) return;
-    await game.press('KeyZ');
-    // The notice says either "セーブ完了しました。" or "セーブに失敗しました。".
-    const saved = await game.waitFor((s) => s.messageWindow.open === 1 && s.messageWindow.firstLine.startsWith('セーブ'),
-      'the save notice');
-    if (!check(!!saved && saved.messageWindow.firstLine === 'セーブ完了しました。',
-      'the save point saves (' + (saved && saved.messageWindow.firstLine) + ')')) return;
-    await game.press('KeyZ');
-    if (!await game.waitFor((s) => settledIn(kSceneField)(s) && s.messageWindow.open === 0, 'the field after saving')) return;
+    // Up on the save point, "はい": the notice that follows (or null).
+    const saveAtPoint = async () => {
+      const question = (s) => s.messageWindow.questionYes >= 0 && s.messageWindow.questionMoving === 0;
+      await game.press('ArrowUp');
+      if (!await game.waitFor(question, 'the save question')) return null;
+      if (!await cursorTo(game, question, (s) => s.messageWindow.questionYes, 1, 2, '"はい"')) return null;
+      await game.press('KeyZ');
+      // The notice says either "セーブ完了しました。" or "セーブに失敗しました。".
+      const notice = await game.waitFor((s) => s.messageWindow.open === 1 && s.messageWindow.firstLine.startsWith('セーブ'),
+        'the save notice');
+      if (!notice) return null;
+      await game.press('KeyZ');
+      if (!await game.waitFor((s) => settledIn(kSceneField)(s) && s.messageWindow.open === 0, 'the field after saving')) return null;
+      return notice.messageWindow.firstLine;
+    };
+    // A browser storage that refuses the write (full, or taken away) gives the game's failure notice.
+    await page.evaluate(() => {
+      window.hb3StorageSync = IDBFS.syncfs;
+      IDBFS.syncfs = (mount, populate, done) => (populate ? hb3StorageSync(mount, populate, done) : done(new Error('refused')));
+    });
+    const refused = await saveAtPoint();
+    await page.evaluate(() => { IDBFS.syncfs = hb3StorageSync; });
+    if (!check(refused === 'セーブに失敗しました。', 'a save the browser storage refuses says so (' + refused + ')')) return;
+    const saved = await saveAtPoint();
+    if (!check(saved === 'セーブ完了しました。', 'the save point saves (' + saved + ')')) return;
     // A player may close the page as soon as the notice is gone: the save is in the browser's
     // storage by then.
     await page.reload();

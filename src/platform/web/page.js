@@ -317,12 +317,15 @@ var HB3 = {
 
   // ---- Saves: the save folder is IndexedDB ----------------------------------------------
 
-  // The game forces every save to the disk (fsync), which writes the folder through to
-  // IndexedDB and reports a failure back. config.ini is only closed: it goes through here.
+  // The game forces every save to the disk (fsync of the slot's temporary file, then of the
+  // folder after the rename), which writes the folder through to IndexedDB and reports a
+  // failure back (emscripten's fsync under ASYNCIFY). config.ini is only closed: it goes
+  // through here; the temporary file is left to the fsyncs (it is renamed at once).
   watchSaveWrites: function() {
     var close = FS.close;
     FS.close = function(stream) {
-      var wrote = (stream.flags & 3) !== 0 && stream.path && stream.path.indexOf(HB3.saveDir + '/') === 0;
+      var wrote = (stream.flags & 3) !== 0 && stream.path && stream.path.indexOf(HB3.saveDir + '/') === 0 &&
+        !/\.tmp$/.test(stream.path);
       var result = close.apply(this, arguments);
       if (wrote) HB3.syncSaves();
       return result;

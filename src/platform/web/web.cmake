@@ -38,6 +38,7 @@ foreach(page hinataboshi3 hb3bench)
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
     -lidbfs.js
     "SHELL:--pre-js ${HB3_WEB_DIR}/page.js"
+    "SHELL:--js-library ${HB3_WEB_DIR}/storage.js"
     "SHELL:--shell-file ${HB3_WEB_DIR}/shell.html"
     "SHELL:--preload-file ${HB3_CONTENT_DIR}/data@/game/data"
     "SHELL:--preload-file ${HB3_CONTENT_DIR}/sound@/game/sound"
@@ -46,7 +47,7 @@ foreach(page hinataboshi3 hb3bench)
     "SHELL:--preload-file ${HB3_CONTENT_DIR}/save/config.ini@/shipped/config.ini"
     "SHELL:--preload-file ${HB3_FONT_FILE}@/font/ipag.ttf")
   set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS
-    ${HB3_WEB_DIR}/page.js ${HB3_WEB_DIR}/shell.html)
+    ${HB3_WEB_DIR}/page.js ${HB3_WEB_DIR}/storage.js ${HB3_WEB_DIR}/shell.html)
 endforeach()
 set_target_properties(hinataboshi3 PROPERTIES OUTPUT_NAME index)
 set_target_properties(hb3bench PROPERTIES OUTPUT_NAME bench)
