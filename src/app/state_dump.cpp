@@ -302,6 +302,8 @@ std::string dumpStateJson(int frame) {
   j.num("open", gMessageWindow.open);
   j.num("style", gMessageWindow.style);
   j.str("firstLine", gMessageWindow.firstLine.toUtf8());
+  j.num("questionYes", gMessageWindow.questionYes);
+  j.num("questionMoving", gMessageWindow.questionMoving);
   j.close();
   j.close();
   return j.text();

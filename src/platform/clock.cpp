@@ -75,11 +75,17 @@ ClockState& clk() {
 
 // Sleeps until the monotonic clock reads `deadline` (nanoseconds); a signal does not cut the
 // wait short. In a browser the wait hands the page back to the browser (which draws the canvas
-// and delivers keys meanwhile) and the game carries on where it stopped.
+// and delivers keys meanwhile) and the game carries on where it stopped. The browser's timers
+// wake a millisecond or two late, which would stretch every 16 ms frame to 17 or 18: the page is
+// handed back until kTimerSlack before the deadline (always at least once) and the rest is
+// waited out on the clock.
 void sleepUntil(int64_t deadline) {
 #ifdef __EMSCRIPTEN__
-  const int64_t left = deadline - monotonicNanos();
-  emscripten_sleep(left > 0 ? static_cast<unsigned>((left + kNanosPerMs - 1) / kNanosPerMs) : 0);
+  constexpr int64_t kTimerSlack = 2 * kNanosPerMs;
+  const int64_t sleepMs = (deadline - monotonicNanos() - kTimerSlack) / kNanosPerMs;
+  emscripten_sleep(sleepMs > 0 ? static_cast<unsigned>(sleepMs) : 0);
+  while (monotonicNanos() < deadline) {
+  }
 #else
   timespec t{};
   t.tv_sec = static_cast<time_t>(deadline / 1000000000);

@@ -17,6 +17,8 @@ void MessageWindowState::reset() {
   open = 0;
   style = -1;
   firstLine.clear();
+  questionYes = -1;
+  questionMoving = 0;
 }
 
 namespace {
@@ -224,6 +226,8 @@ int askYesNo(const GameString& question, int decideSound, int* cancelled) {
       y += step;
       if (++moveCount >= kCursorSteps) moving = 0;
     }
+    gMessageWindow.questionYes = y <= kCursorYesLimit ? 1 : 0;
+    gMessageWindow.questionMoving = moving;
     const bool decide = gInput.state.ok != 0;
     const bool cancel = gInput.state.cancel != 0;
     plat::present();
@@ -237,6 +241,8 @@ int askYesNo(const GameString& question, int decideSound, int* cancelled) {
       break;
     }
   }
+  gMessageWindow.questionYes = -1;
+  gMessageWindow.questionMoving = 0;
   closeMessageWindow(kWindowQuestion);
   remakeScreenImage(gApp.oldScreen);
   return yes;

@@ -48,6 +48,10 @@ struct MessageWindowState {
   int open = 0;
   int style = -1;
   GameString firstLine;
+  // The yes/no question waiting for an answer: 1 while the cursor is on "はい", 0 on "いいえ",
+  // -1 without a question; questionMoving while the cursor swings between them.
+  int questionYes = -1;
+  int questionMoving = 0;
   void reset();  // forgets the handles and the window
 };
 extern MessageWindowState gMessageWindow;

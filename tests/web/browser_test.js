@@ -7,7 +7,10 @@
 // Checks, in one page session and one reload:
 //   - the title appears: its menu takes input and the canvas shows a picture;
 //   - key presses start a new game in slot 1, through the opening, into the tutorial's first map;
-//   - a save made in the game is still there after a reload: continuing slot 1 reaches the saved map;
+//   - the settings saved at the title are there after a reload;
+//   - a save made in the game at a save point is still there after a reload: continuing its slot
+//     reaches the saved map with what the save point gave (the hero's life refilled); a save the
+//     browser's storage refuses gives the game's failure notice;
 //   - nothing reaches the browser console as an error, and no script error happens.
 'use strict';
 const fs = require('fs');
@@ -17,6 +20,7 @@ const {chromium} = require('playwright-core');
 const {serve} = require('./serve.js');
 
 const kSceneTitle = 0, kSceneField = 1, kSceneOpening = 5;
+const kTile = 32;
 const kChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
@@ -131,6 +135,50 @@ async function chooseSlot(game, slot, choice) {
   return true;
 }
 
+// A save file laid out as the game writes it (little-endian words; the map name, its terminator,
+// then the place, life, magic, play time and the checksum): a new game's hero with `life`,
+// standing at (x, y) in `map`. The browser test's slot 2 starts from it, at a save point (the
+// tutorial has none; the first one is at the castle's entrance).
+function saveFileOf(map, x, y, life) {
+  const kSavedMaps = 200;
+  const newGame = {maxLife: 128, maxMagic: 128, level: 1, exp: 0, magicRegenLevel: 1, defenceLevel: 1,
+    shotLevels: [1, 0, 0, 0, 0, 0], coins: 0, keys: 8, magic: 128};
+  const words = [];
+  const zeros = (n) => { for (let i = 0; i < n; i++) words.push(0); };
+  zeros(32 + kSavedMaps * 16 + kSavedMaps * 5 + 32 + 16);  // flags, boxes, switches and pieces, shop, bosses
+  const stats = [newGame.maxLife, newGame.maxMagic, newGame.level, newGame.exp, newGame.magicRegenLevel,
+    newGame.defenceLevel, ...newGame.shotLevels, newGame.coins, newGame.keys];
+  words.push(...stats);
+  zeros(24);  // items
+  const name = Buffer.from(map, 'latin1');
+  const buf = Buffer.alloc(words.length * 4 + 4 + name.length + 1 + 12 + 8 + 4 + 4);
+  let at = 0;
+  for (const w of words) at = buf.writeInt32LE(w, at);
+  at = buf.writeInt32LE(name.length, at);
+  at += name.copy(buf, at);
+  at = buf.writeUInt8(0, at);
+  for (const v of [x, y, life]) at = buf.writeInt32LE(v, at);
+  at = buf.writeDoubleLE(newGame.magic, at);
+  at = buf.writeUInt32LE(0, at);  // play time
+  // The checksum: the plain values (all flag counts are 0 here) summed as unsigned words.
+  let sum = 0;
+  for (const v of [...stats, name.length, x, y, life, Math.trunc(newGame.magic)]) sum = (sum + v) >>> 0;
+  buf.writeInt32LE(sum | 0, at);
+  return buf;
+}
+
+// Puts a save file into the page's save folder (the browser's storage) at the title, as if an
+// earlier visit had made it.
+async function placeSave(page, slot, bytes) {
+  await page.evaluate(({slot, data}) => {
+    FS.writeFile('/game/save/SaveData0' + slot + '.sav', new Uint8Array(data));
+  }, {slot, data: [...bytes]});
+}
+
+// The save point at the castle's entrance: column 8, row 40; the hero (two tiles wide) stands on
+// it from one tile to its left.
+const kSavePointMap = 'Castle_1-1', kSavePointX = 7 * kTile, kSavePointY = 40 * kTile;
+
 async function main() {
   const userData = fs.mkdtempSync(path.join(os.tmpdir(), 'hb3-chromium-'));
   if (shotsDir) fs.mkdirSync(shotsDir, {recursive: true});
@@ -179,6 +227,53 @@ async function main() {
       'the settings saved at the title are there after a reload (volume ' + before + ' -> ' + after + ' -> ' +
       (reloaded && reloaded.settings.volume) + ')');
     if (!reloaded) return;
+
+    // A save made at a save point survives a reload. Slot 2 holds a hero with 40 life standing
+    // on the save point; up there asks to save, "はい" saves (the point refilled the life first).
+    await placeSave(page, 2, saveFileOf(kSavePointMap, kSavePointX, kSavePointY, 40));
+    if (!await chooseSlot(game, 2, 0)) return;
+    const atPoint = await game.waitFor((s) => settledIn(kSceneField)(s) && s.player.airborne === 0, 'the field at the save point');
+    if (!check(!!atPoint && atPoint.mapName === kSavePointMap && atPoint.player.life === 40,
+      'continuing slot 2 reaches the save point (' + (atPoint && atPoint.mapName) + ' at ' + (atPoint && [atPoint.player.px, atPoint.player.py, atPoint.player.keys]) + ', life ' + (atPoint && atPoint.player.life) + ')')) return;
+    // Up on the save point, "はい": the notice that follows (or null).
+    const saveAtPoint = async () => {
+      const question = (s) => s.messageWindow.questionYes >= 0 && s.messageWindow.questionMoving === 0;
+      await game.press('ArrowUp');
+      if (!await game.waitFor(question, 'the save question')) return null;
+      if (!await cursorTo(game, question, (s) => s.messageWindow.questionYes, 1, 2, '"はい"')) return null;
+      await game.press('KeyZ');
+      // The notice says either "セーブ完了しました。" or "セーブに失敗しました。".
+      const notice = await game.waitFor((s) => s.messageWindow.open === 1 && s.messageWindow.firstLine.startsWith('セーブ'),
+        'the save notice');
+      if (!notice) return null;
+      await game.press('KeyZ');
+      if (!await game.waitFor((s) => settledIn(kSceneField)(s) && s.messageWindow.open === 0, 'the field after saving')) return null;
+      return notice.messageWindow.firstLine;
+    };
+    // A browser storage that refuses the write (full, or taken away) gives the game's failure notice.
+    await page.evaluate(() => {
+      window.hb3StorageSync = IDBFS.syncfs;
+      IDBFS.syncfs = (mount, populate, done) => (populate ? hb3StorageSync(mount, populate, done) : done(new Error('refused')));
+    });
+    const refused = await saveAtPoint();
+    await page.evaluate(() => { IDBFS.syncfs = hb3StorageSync; });
+    if (!check(refused === 'セーブに失敗しました。', 'a save the browser storage refuses says so (' + refused + ')')) return;
+    const saved = await saveAtPoint();
+    if (!check(saved === 'セーブ完了しました。', 'the save point saves (' + saved + ')')) return;
+    // A player may close the page as soon as the notice is gone: the save is in the browser's
+    // storage by then.
+    await page.reload();
+    if (!await game.waitFor(titleMenuReady, 'the title menu after the second reload')) return;
+    if (!await chooseSlot(game, 2, 0)) return;
+    // (Continuing a slot without a save starts a new game: the opening.)
+    const back = await game.waitFor((s) => settledIn(kSceneField)(s) || settledIn(kSceneOpening)(s), 'the saved map after a reload');
+    check(!!back && back.mapName === kSavePointMap && back.player.life === 128 && back.player.px === kSavePointX,
+      'the save made at the save point is there after a reload (' + (back && back.mapName) + ' at x ' +
+      (back && back.player.px) + ', life ' + (back && back.player.life) + ')');
+    if (!back) return;
+    await game.shot('saved');
+    await page.reload();
+    if (!await game.waitFor(titleMenuReady, 'the title menu after the third reload')) return;
 
     // A new game in slot 1 through the opening into the tutorial.
     if (!await chooseSlot(game, 1, 1)) return;

@@ -14,6 +14,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/sound_rules.h"
 #include "platform/text_codec.h"
 
 namespace plat {
@@ -28,7 +29,7 @@ struct SoundSlot {
   bool music = false;
   Mix_Chunk* chunk = nullptr;
   Mix_Music* stream = nullptr;
-  int volume = 255;      // 0..255
+  int volume = detail::kFullVolume;
   int nextBuffer = 0;    // the channel of the three to use next
   int lengthMs = 0;
 };
@@ -46,19 +47,11 @@ struct AudioState {
 
 AudioState g_audio;
 
-SoundSlot* slotOf(int handle) {
-  if (handle < 1 || handle > kMaxSounds) return nullptr;
-  SoundSlot& s = g_audio.slots[handle - 1];
-  return s.used ? &s : nullptr;
-}
+SoundSlot* slotOf(int handle) { return detail::usedSoundSlot(g_audio.slots, handle); }
 
 int firstChannel(int handle) { return (handle - 1) * kBuffersPerEffect; }
 
-int mixVolume(int level) {
-  if (level < 0) level = 0;
-  if (level > 255) level = 255;
-  return level * MIX_MAX_VOLUME / 255;
-}
+int mixVolume(int level) { return detail::scaledVolume(level, MIX_MAX_VOLUME); }
 
 bool tryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -129,23 +122,16 @@ void audioShutdown() {
   g_audio.reset();
 }
 
+int currentSoundLoadMode() { return g_audio.loadMode; }
+
 }  // namespace detail
 
-void setSoundLoadMode(int mode) { g_audio.loadMode = mode == kSoundStream ? kSoundStream : kSoundDecodeToMemory; }
+void setSoundLoadMode(int mode) { g_audio.loadMode = detail::soundLoadMode(mode); }
 
 int loadSound(const char* sjisPath) {
   if (!g_audio.open || !sjisPath) return -1;
-  int handle = -1;
-  for (int i = 0; i < kMaxSounds; ++i) {
-    if (!g_audio.slots[i].used) {
-      handle = i + 1;
-      break;
-    }
-  }
-  if (handle < 0) {
-    std::fprintf(stderr, "hinataboshi3: out of sound slots\n");
-    return -1;
-  }
+  const int handle = detail::freeSoundHandle(g_audio.slots);
+  if (handle < 0) return -1;
   const std::string host = text::hostPath(sjisPath);
   SoundSlot s;
   if (g_audio.loadMode == kSoundStream) {
@@ -238,22 +224,12 @@ int soundPlaying(int handle) {
 void setSoundVolume(int level, int handle) {
   SoundSlot* s = slotOf(handle);
   if (!s) return;
-  s->volume = level < 0 ? 0 : (level > 255 ? 255 : level);
+  s->volume = detail::volumeLevel(level);
   if (s->music) {
     if (g_audio.currentMusic == handle) Mix_VolumeMusic(mixVolume(s->volume));
   } else {
     Mix_VolumeChunk(s->chunk, mixVolume(s->volume));
   }
-}
-
-void playMusicFileBlocking(const char* sjisPath) {
-  const int saved = g_audio.loadMode;
-  g_audio.loadMode = kSoundStream;
-  const int handle = loadSound(sjisPath);
-  g_audio.loadMode = saved;
-  if (handle < 0) return;
-  playSound(handle, kPlayBlocking, true);
-  freeSound(handle);
 }
 
 }  // namespace plat

@@ -1,7 +1,7 @@
 // Sound effects and music through the browser's WebAudio (page.js): the browser decodes the
 // content pack's WAV and MP3 files; the handles, the load mode and the volume rules are the
-// desktop's (an effect sounds up to three times over itself, one music at a time, volume
-// 0..255 linear). Until the player has pressed a key or clicked, the browser keeps the sound
+// desktop's (an effect sounds up to three times over itself, one music at a time, the volume of
+// sound_rules.h). Until the player has pressed a key or clicked, the browser keeps the sound
 // off: the game goes on regardless, and a blocking play then waits only the sound's length.
 #include <emscripten.h>
 
@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/sound_rules.h"
 #include "platform/text_codec.h"
 
 namespace plat {
@@ -22,7 +23,7 @@ constexpr int kMaxSounds = 128;
 struct SoundSlot {
   bool used = false;
   bool music = false;
-  int volume = 255;
+  int volume = detail::kFullVolume;
 };
 
 struct AudioState {
@@ -40,14 +41,10 @@ EM_JS(void, pageSoundStop, (int handle), { HB3.soundStop(handle); });
 EM_JS(void, pageSoundFree, (int handle), { HB3.soundFree(handle); });
 EM_JS(int, pageSoundPlaying, (int handle), { return HB3.soundPlaying(handle); });
 EM_JS(int, pageSoundLengthMs, (int handle), { return HB3.soundLengthMs(handle); });
-EM_JS(void, pageSoundVolume, (int handle, int level), { HB3.soundVolume(handle, level); });
+EM_JS(void, pageSoundVolume, (int handle, double gain), { HB3.soundVolume(handle, gain); });
 EM_JS(int, pageAudioRunning, (), { return HB3.audioRunning() ? 1 : 0; });
 
-SoundSlot* slotOf(int handle) {
-  if (handle < 1 || handle > kMaxSounds) return nullptr;
-  SoundSlot& s = g_audio.slots[handle - 1];
-  return s.used ? &s : nullptr;
-}
+SoundSlot* slotOf(int handle) { return detail::usedSoundSlot(g_audio.slots, handle); }
 
 // A blocking play: until the sound ends, or for its length while the browser keeps sound off.
 void waitForSound(int handle) {
@@ -73,23 +70,16 @@ void audioShutdown() {
   g_audio.reset();
 }
 
+int currentSoundLoadMode() { return g_audio.loadMode; }
+
 }  // namespace detail
 
-void setSoundLoadMode(int mode) { g_audio.loadMode = mode == kSoundStream ? kSoundStream : kSoundDecodeToMemory; }
+void setSoundLoadMode(int mode) { g_audio.loadMode = detail::soundLoadMode(mode); }
 
 int loadSound(const char* sjisPath) {
   if (!sjisPath) return -1;
-  int handle = -1;
-  for (int i = 0; i < kMaxSounds; ++i) {
-    if (!g_audio.slots[i].used) {
-      handle = i + 1;
-      break;
-    }
-  }
-  if (handle < 0) {
-    std::fprintf(stderr, "hinataboshi3: out of sound slots\n");
-    return -1;
-  }
+  const int handle = detail::freeSoundHandle(g_audio.slots);
+  if (handle < 0) return -1;
   const std::string host = text::hostPath(sjisPath);
   const bool music = g_audio.loadMode == kSoundStream;
   struct stat info {};
@@ -109,7 +99,7 @@ void playSound(int handle, int playType, bool fromStart) {
   SoundSlot* s = slotOf(handle);
   if (!s) return;
   if (!fromStart && pageSoundPlaying(handle)) return;
-  pageSoundVolume(handle, s->volume);
+  pageSoundVolume(handle, detail::volumeGain(s->volume));
   pageSoundPlay(handle, playType == kPlayLoop ? 1 : 0);
   if (playType == kPlayBlocking) waitForSound(handle);
 }
@@ -130,18 +120,8 @@ int soundPlaying(int handle) { return slotOf(handle) ? pageSoundPlaying(handle) 
 void setSoundVolume(int level, int handle) {
   SoundSlot* s = slotOf(handle);
   if (!s) return;
-  s->volume = level < 0 ? 0 : (level > 255 ? 255 : level);
-  pageSoundVolume(handle, s->volume);
-}
-
-void playMusicFileBlocking(const char* sjisPath) {
-  const int saved = g_audio.loadMode;
-  g_audio.loadMode = kSoundStream;
-  const int handle = loadSound(sjisPath);
-  g_audio.loadMode = saved;
-  if (handle < 0) return;
-  playSound(handle, kPlayBlocking, true);
-  freeSound(handle);
+  s->volume = detail::volumeLevel(level);
+  pageSoundVolume(handle, detail::volumeGain(s->volume));
 }
 
 }  // namespace plat

@@ -6,7 +6,6 @@
 var HB3 = {
   canvas: null,
   ctx: null,
-  frame: null,          // ImageData of 640 x 480 handed to the canvas each present
   keys: Object.create(null),  // KeyboardEvent.code -> held
   screenshotPresses: 0,
   gestured: false,
@@ -33,7 +32,6 @@ var HB3 = {
   init: function() {
     HB3.canvas = document.getElementById('screen');
     HB3.ctx = HB3.canvas.getContext('2d', {alpha: false});
-    HB3.frame = HB3.ctx.createImageData(640, 480);
     var stop = {ArrowDown: 1, ArrowLeft: 1, ArrowRight: 1, ArrowUp: 1, Space: 1, Enter: 1, F12: 1, Tab: 1};
     window.addEventListener('keydown', function(e) {
       HB3.gesture();
@@ -75,16 +73,11 @@ var HB3 = {
     if (HB3.audio) HB3.audio.resume();
   },
 
+  // The back buffer, already in the canvas's byte order (window.cpp), goes to the canvas
+  // straight from the game's memory.
   present: function(ptr) {
-    // 0xAARRGGBB little-endian words are B G R A bytes; the canvas wants R G B A.
-    var src = HEAPU8.subarray(ptr, ptr + 640 * 480 * 4), dst = HB3.frame.data;
-    for (var i = 0; i < dst.length; i += 4) {
-      dst[i] = src[i + 2];
-      dst[i + 1] = src[i + 1];
-      dst[i + 2] = src[i];
-      dst[i + 3] = 255;
-    }
-    HB3.ctx.putImageData(HB3.frame, 0, 0);
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, ptr, 640 * 480 * 4);
+    HB3.ctx.putImageData(new ImageData(bytes, 640, 480), 0, 0);
     HB3.frames++;
   },
   frames: 0,
@@ -111,18 +104,42 @@ var HB3 = {
     return bits;
   },
 
-  // ---- Pictures: decoded by the browser while the page loaded -------------------------
+  // ---- Pictures: decoded by the browser when the game loads them --------------------
 
-  // Size of a preloaded picture, or null.
-  picture: function(path) {
-    var images = Module['preloadedImages'] || {};
-    return images[path] || null;
+  pictureCanvas: null,
+  pictureCtx: null,
+  decoded: null,        // ImageData of the picture decoded last
+  // Decodes a BMP or PNG file of the game's file system (off the page's thread where the
+  // browser can); resolves to [width, height], or null when it is missing or unreadable.
+  decodePicture: function(path) {
+    HB3.decoded = null;
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      return Promise.resolve(null);
+    }
+    var type = /\.bmp$/i.test(path) ? 'image/bmp' : 'image/png';
+    return createImageBitmap(new Blob([bytes], {type: type})).then(function(bitmap) {
+      if (!HB3.pictureCanvas) {
+        HB3.pictureCanvas = document.createElement('canvas');
+        HB3.pictureCtx = HB3.pictureCanvas.getContext('2d', {willReadFrequently: true});
+      }
+      var c = HB3.pictureCanvas, ctx = HB3.pictureCtx;
+      c.width = bitmap.width;
+      c.height = bitmap.height;
+      ctx.clearRect(0, 0, c.width, c.height);
+      ctx.drawImage(bitmap, 0, 0);
+      bitmap.close();
+      HB3.decoded = ctx.getImageData(0, 0, c.width, c.height);
+      return [c.width, c.height];
+    }, function() {
+      return null;
+    });
   },
-  // Copies the picture's pixels as 0xAARRGGBB words to ptr (w * h words) and lets the
-  // browser's copy go: every picture is loaded into the game once or a few times.
-  picturePixels: function(path, ptr) {
-    var c = HB3.picture(path);
-    var data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  // Copies the picture decoded last as 0xAARRGGBB words to ptr (w * h words) and lets it go.
+  decodedPixels: function(ptr) {
+    var data = HB3.decoded.data;
     var dst = HEAPU8.subarray(ptr, ptr + data.length);
     for (var i = 0; i < data.length; i += 4) {
       dst[i] = data[i + 2];
@@ -130,6 +147,7 @@ var HB3 = {
       dst[i + 2] = data[i];
       dst[i + 3] = data[i + 3];
     }
+    HB3.decoded = null;
   },
 
   // F12 and saveScreenshot: the picture on screen becomes a PNG download.
@@ -292,19 +310,22 @@ var HB3 = {
     var s = HB3.sounds[handle];
     return s && (s.voices.length > 0 || s.pending !== null) ? 1 : 0;
   },
-  soundVolume: function(handle, level) {
+  soundVolume: function(handle, gain) {
     var s = HB3.sounds[handle];
-    if (s && s.gain) s.gain.gain.value = level / 255;
+    if (s && s.gain) s.gain.gain.value = gain;
   },
 
   // ---- Saves: the save folder is IndexedDB ----------------------------------------------
 
-  // The game forces every save to the disk (fsync), which writes the folder through to
-  // IndexedDB and reports a failure back. config.ini is only closed: it goes through here.
+  // The game forces every save to the disk (fsync of the slot's temporary file, then of the
+  // folder after the rename), which writes the folder through to IndexedDB and reports a
+  // failure back (emscripten's fsync under ASYNCIFY). config.ini is only closed: it goes
+  // through here; the temporary file is left to the fsyncs (it is renamed at once).
   watchSaveWrites: function() {
     var close = FS.close;
     FS.close = function(stream) {
-      var wrote = (stream.flags & 3) !== 0 && stream.path && stream.path.indexOf(HB3.saveDir + '/') === 0;
+      var wrote = (stream.flags & 3) !== 0 && stream.path && stream.path.indexOf(HB3.saveDir + '/') === 0 &&
+        !/\.tmp$/.test(stream.path);
       var result = close.apply(this, arguments);
       if (wrote) HB3.syncSaves();
       return result;
@@ -317,7 +338,6 @@ var HB3 = {
   },
 };
 
-Module['noAudioDecoding'] = true;  // sounds are decoded by WebAudio, not as <audio> elements
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   // The game folder is the working directory; its save folder lives in IndexedDB.

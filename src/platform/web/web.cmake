@@ -1,6 +1,6 @@
 # The browser build (emcmake cmake): one program, index.html with index.js / index.wasm, and the
-# content pack of a desktop build preloaded as index.data (pictures decoded by the browser as
-# the page loads). Included from the top CMakeLists.txt.
+# content pack of a desktop build preloaded as index.data (its pictures decoded by the browser
+# when the game loads them). Included from the top CMakeLists.txt.
 set(HB3_CONTENT_DIR "" CACHE PATH "The game folder of a desktop build (its data, sound, map, text)")
 if(NOT HB3_CONTENT_DIR OR NOT EXISTS ${HB3_CONTENT_DIR}/data)
   message(FATAL_ERROR "HB3_CONTENT_DIR must name a desktop build's game folder (scripts/web does this)")
@@ -37,8 +37,8 @@ foreach(page hinataboshi3 hb3bench)
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
     "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
     -lidbfs.js
-    --use-preload-plugins
     "SHELL:--pre-js ${HB3_WEB_DIR}/page.js"
+    "SHELL:--js-library ${HB3_WEB_DIR}/storage.js"
     "SHELL:--shell-file ${HB3_WEB_DIR}/shell.html"
     "SHELL:--preload-file ${HB3_CONTENT_DIR}/data@/game/data"
     "SHELL:--preload-file ${HB3_CONTENT_DIR}/sound@/game/sound"
@@ -47,7 +47,7 @@ foreach(page hinataboshi3 hb3bench)
     "SHELL:--preload-file ${HB3_CONTENT_DIR}/save/config.ini@/shipped/config.ini"
     "SHELL:--preload-file ${HB3_FONT_FILE}@/font/ipag.ttf")
   set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS
-    ${HB3_WEB_DIR}/page.js ${HB3_WEB_DIR}/shell.html)
+    ${HB3_WEB_DIR}/page.js ${HB3_WEB_DIR}/storage.js ${HB3_WEB_DIR}/shell.html)
 endforeach()
 set_target_properties(hinataboshi3 PROPERTIES OUTPUT_NAME index)
 set_target_properties(hb3bench PROPERTIES OUTPUT_NAME bench)

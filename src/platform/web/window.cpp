@@ -30,8 +30,20 @@ struct WebState {
 
 WebState g_web;
 
+// The back buffer in the canvas's byte order (R G B A), handed to the page each present.
+uint32_t g_canvasPixels[kScreenW * kScreenH];
+
 EM_JS(void, pageInit, (), { HB3.init(); });
 EM_JS(void, pagePresent, (const uint32_t* px), { HB3.present(px); });
+
+// 0xAARRGGBB words are B G R A bytes in memory; the canvas wants R G B A, opaque. A plain loop
+// the compiler turns into 128-bit vector code, far quicker than the page's script doing it.
+void toCanvasOrder(const uint32_t* from, uint32_t* to) {
+  for (int i = 0; i < kScreenW * kScreenH; ++i) {
+    const uint32_t p = from[i];
+    to[i] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+  }
+}
 EM_JS(int, pagePadBits, (), { return HB3.padBits(); });
 EM_JS(int, pageEscapeHeld, (), { return HB3.keys.Escape ? 1 : 0; });
 EM_JS(int, pageTakeScreenshotPresses, (), {
@@ -97,7 +109,8 @@ int windowedSize(int*, int*) { return -1; }
 void setPresentHook(FrameHook hook) { g_web.presentHook = hook; }
 
 void present() {
-  pagePresent(backBuffer());
+  toCanvasOrder(backBuffer(), g_canvasPixels);
+  pagePresent(g_canvasPixels);
   if (g_web.presentHook) g_web.presentHook();
 }
 
