@@ -200,7 +200,7 @@ std::vector<Candidate> candidates(const BossSetup& b) {
 struct Options {
   std::string gameDir, out, work;
   int boss = -1;
-  uint32_t seed = 1;
+  uint32_t seed = 0;  // --seed; 0: the table's (else 1)
   int limit = 6000;  // fight frames
   int jobs = 2;
   int lookahead = 0;  // 0: the table's, or 60
@@ -249,7 +249,8 @@ bool inArena() { return gApp.scene == kSceneField && gMap.mapName.toUtf8() == gP
 double score(int bossLifeBefore) {
   const Player& p = gPlayer;
   const int boss = gPlan.boss->boss;
-  if (gProgress.bossFlags[boss]) return 1e9 - gPlan.frame;
+  // A fall wins outright; sooner and with more life left is better.
+  if (gProgress.bossFlags[boss]) return 1e9 - gPlan.frame + p.life * 100.0;
   if (p.life <= 0 || p.gameOver || gApp.scene != kSceneField) return -1e9;
   const Enemy* e = bossEnemy();
   if (!e || !inArena()) return -1e8;
@@ -525,7 +526,8 @@ int nextPad() {
       return 0;
     }
     case Stage::Done:
-      if (++s.stepFrames > 60) finish("won");
+      // A fight won with less than a quarter of the hero's life is not the careful player's.
+      if (++s.stepFrames > 60) finish(gPlayer.life * 4 >= gPlayer.maxLife ? "won" : "lost: won with under a quarter of his life");
       return 0;
   }
   return 0;
@@ -596,7 +598,7 @@ int main(int argc, char** argv) {
     else if (a == "--out" && more) o.out = argv[++i];
     else if (a == "--work" && more) o.work = argv[++i];
     else if (a == "--boss") { if (!number(o.boss)) return usage("--boss needs a number"); }
-    else if (a == "--seed") { if (!number(v)) return usage("--seed needs a number"); o.seed = static_cast<uint32_t>(v); }
+    else if (a == "--seed") { if (!number(v) || v == 0) return usage("--seed needs a number from 1"); o.seed = static_cast<uint32_t>(v); }
     else if (a == "--limit") { if (!number(o.limit)) return usage("--limit needs a number"); }
     else if (a == "--jobs") { if (!number(o.jobs) || o.jobs < 1) return usage("--jobs needs a number"); }
     else if (a == "--lookahead") { if (!number(o.lookahead)) return usage("--lookahead needs a number"); }
@@ -626,6 +628,7 @@ int main(int argc, char** argv) {
       return usage("--hero needs LEVEL,LIFE,MAGIC,DEFENCE,REGEN,GATLING,STORM,WAVE,BLAST,GRAVITY,CHARGE");
   }
   gPlan.boss = &tried;
+  if (o.seed == 0) o.seed = tried.seed > 0 ? static_cast<uint32_t>(tried.seed) : 1;
   char name[32];
   std::snprintf(name, sizeof name, "boss-%02d", o.boss);
   if (o.out.empty()) o.out = std::string(name) + ".txt";
