@@ -33,7 +33,7 @@ struct FightCase {
 // The fights with a stored plan. The others come in as their plans are found (scripts/bossplans
 // N); their sealed exits: boss 3 {3, 57, 35, 44},
 // 4 {4, 18, 30, 38}, 5 {5, 64, 31, 31, 67}, 6 {6, 57, 2, 10}, 8 {8, 18, 39, 44},
-// 9 {9, 18, 18, 26}, 10 {10, 56, 3, 10}, 12 {12, 18, 30, 38}.
+// 9 {9, 18, 18, 26}, 10 {10, 56, 3, 10}, 12 {12, 18, 30, 38}, 13 {13, 53, 31, 42}.
 const FightCase kFights[] = {
   {0, 53, 31, 42},
   {1, 18, 18, 26},
