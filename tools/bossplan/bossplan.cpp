@@ -205,6 +205,7 @@ struct Options {
   int jobs = 2;
   int lookahead = 0;  // 0: the table's, or 60
   double weights[3] = {-1, -1, -1};  // --weights: boss, life, magic (else the table's)
+  double pull = -1;                  // --pull: score per pixel nearer the boss (else the table's)
   std::string hero;  // --hero: another hero to try than the table's (for tuning the route)
   bool quiet = false;
 };
@@ -262,7 +263,7 @@ double score(int bossLifeBefore) {
   const double* w = gPlan.opt.weights;
   const BossSetup& b = *gPlan.boss;
   return taken * (w[0] >= 0 ? w[0] : b.bossWeight) + p.life * (w[1] >= 0 ? w[1] : b.lifeWeight) +
-         p.magic * (w[2] >= 0 ? w[2] : b.magicWeight) - dist * 0.002;
+         p.magic * (w[2] >= 0 ? w[2] : b.magicWeight) - dist * (gPlan.opt.pull >= 0 ? gPlan.opt.pull : b.pull);
 }
 
 void startChild(const Move& move, int fd) {
@@ -574,7 +575,7 @@ int usage(const char* message) {
   std::fprintf(stderr, "bossplan: %s\n", message);
   std::fprintf(stderr,
                "usage: bossplan --game-dir DIR --boss N [--out FILE] [--seed S] [--work DIR] [--limit FRAMES] [--jobs "
-               "J] [--lookahead FRAMES] [--weights B,L,M] [--hero L,LIFE,MAGIC,DEF,REGEN,G,S,W,B,GR,C] [--quiet] | --list\n");
+               "J] [--lookahead FRAMES] [--weights B,L,M] [--pull P] [--hero L,LIFE,MAGIC,DEF,REGEN,G,S,W,B,GR,C] [--quiet] | --list\n");
   return 2;
 }
 
@@ -605,6 +606,9 @@ int main(int argc, char** argv) {
     else if (a == "--weights" && more) {
       if (std::sscanf(argv[++i], "%lf,%lf,%lf", &o.weights[0], &o.weights[1], &o.weights[2]) != 3)
         return usage("--weights needs BOSS,LIFE,MAGIC");
+    }
+    else if (a == "--pull" && more) {
+      if (std::sscanf(argv[++i], "%lf", &o.pull) != 1 || o.pull < 0) return usage("--pull needs a number");
     }
     else if (a == "--hero" && more) o.hero = argv[++i];
     else if (a == "--quiet") o.quiet = true;

@@ -53,6 +53,7 @@ struct BossSetup {
   double bossWeight = 1.0, lifeWeight = 5.0, magicWeight = 0.5;
   int lookahead = 0;  // frames a tried move is followed for (0: the tool's default)
   int seed = 0;       // the game's and the search's seed the plan was found with (0: 1)
+  double pull = 0.002;  // score per pixel nearer the boss's middle (a boss that keeps away)
 };
 
 namespace bossplan {
