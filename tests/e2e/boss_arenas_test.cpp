@@ -54,7 +54,7 @@ const ArenaCase kArenas[] = {
   {"golem", 1, "Castle_5-1", 19, 12, 73, 42, {{20, 41}}},
   {"balloon", 2, "Trap_3-2", 2, 2, 55, 44, {{40, 43}}},
   // Side ways in end in a vestibule whose door leads to a door in the arena: the hero stands there.
-  {"snowman", 3, "Inertia_5-5", 1, 14, 56, 44, {{9, 43}}},
+  {"snowman", 3, "Inertia_5-5", 7, 13, 56, 45, {{9, 41}}},
   {"mothercore", 4, "Relic_1-5", 19, 2, 74, 38, {{66, 37}}},
   {"turtle", 5, "Labyrinth_1-3", 3, 12, 68, 30, {{62, 29}}},
   // The labyrinth's other arenas are entered by trapdoors and ladders.
@@ -63,7 +63,7 @@ const ArenaCase kArenas[] = {
   {"shadow", 8, "Labyrinth_3-1", 19, 3, 74, 44, {{42, 43}}},
   {"golem2", 9, "Hidden_1-3", 19, 12, 72, 42, {{70, 41}}},
   {"balloon2", 10, "Hidden_4-1", 2, 2, 55, 44, {{53, 43}}},
-  {"snowman2", 11, "Hidden_3-6", 1, 14, 56, 44, {{9, 43}}},
+  {"snowman2", 11, "Hidden_3-6", 7, 13, 56, 45, {{9, 41}}},
   // The tunnel of floor 15 from the shaft opens into the arena at column 19.
   {"mothercore2", 12, "Hidden_6-6", 19, 2, 74, 38, {{17, 13}}},
   {"final", 13, "Main_4-3", 2, 6, 52, 42, {{5, 41}}},

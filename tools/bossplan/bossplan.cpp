@@ -38,6 +38,7 @@
 #include "core/app_state.h"
 #include "core/input.h"
 #include "core/settings.h"
+#include "enemies/damage.h"
 #include "enemies/defeat.h"
 #include "enemies/enemy.h"
 #include "platform/platform.h"
@@ -151,6 +152,12 @@ Move dash(int dir) {
   for (int f = 1; f <= 10; ++f) m[f] |= button(kDash);
   return m;
 }
+// Down and jump: through the one-way floor he stands on, then on toward dir.
+Move dropThrough(int dir) {
+  Move m(kStep, dirBits(dir));
+  for (int f = 0; f < 4; ++f) m[f] = plat::kPadDown | button(kJump);
+  return m;
+}
 Move operator+(Move a, const Move& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -186,6 +193,7 @@ std::vector<Candidate> candidates(const BossSetup& b) {
       c.push_back({"charge walking back" + s, charge(d, -d, false)});
     }
     if (b.weapons & kUseDash) c.push_back({"dash" + s, dash(d)});
+    if (b.aim) c.push_back({"drop through" + s, dropThrough(d)});
   }
   c.push_back({"wait", wait()});
   c.push_back({"careful", Move(kStep, kPolicy)});
@@ -407,11 +415,14 @@ void finish(const char* why) {
 // who keeps his distance from the boss, faces it and fires (a gatling burst now and then, or
 // a full charge when the fight is meant for the charge shot), resting in between so magic
 // comes back.
+int aimingPad(const Enemy& e, int t);
+
 int policyPad() {
   PlanState& s = gPlan;
   const Enemy* e = bossEnemy();
   const int t = s.policyFrames++;
   if (!e) return 0;
+  if (s.boss->aim) return aimingPad(*e, t);
   const Player& p = gPlayer;
   const double bx = e->x + e->width / 2.0, hx = p.x + 32;
   const int toward = bx >= hx ? 1 : -1;
@@ -433,6 +444,57 @@ int policyPad() {
   if (t % 16 == 0) return dirBits(toward);
   if (t % 16 == 2 && p.magic > 12) return button(kShot);
   return 0;
+}
+
+// The careful player for a boss whose hurt box sits above the hero's shots (a head): he keeps
+// the distance from which a shot aimed up (45 degrees) meets the hurt box, fires straight when
+// it is level with him, stays out of the body's way (hopping away from it, and over it while it
+// is low enough), and lets magic come back between bursts.
+int aimingPad(const Enemy& e, int t) {
+  const Player& p = gPlayer;
+  const HitBox hurt = enemyHurtBox(e), body = enemyBodyBox(e);
+  const double hx = (hurt.left + hurt.right) / 2.0, hy = (hurt.top + hurt.bottom) / 2.0;
+  const int toward = hx >= p.x + 32 ? 1 : -1;
+  // Where the middle of a shot leaves him, facing the hurt box: level (y + 23) or aimed up
+  // (y + 5), 64 px ahead of his left edge facing right, 8 facing left.
+  // A shot is spent on the first box of the boss it meets, so it must enter the hurt box
+  // through its near side: the distance that counts is to that side.
+  const double mx = p.x + (toward > 0 ? 64 : 8);
+  const double dx = toward > 0 ? hurt.left - mx : mx - hurt.right;
+  const double up = p.y + 5 - hy;  // up > 0: the hurt box is higher
+  const double halfHeight = (hurt.bottom - hurt.top) / 2.0;
+  // The body's reach (only where it is level with him): too close, get away, hopping now and
+  // then so shots and small hops pass under.
+  const bool bodyLevel = body.bottom > p.y && body.top < p.y + 64;
+  const double gap = !bodyLevel ? 1e9 : toward > 0 ? body.left - (p.x + 44) : (p.x + 18) - body.right;
+  const bool level = std::fabs(p.y + 23 - hy) <= halfHeight + 4;
+  const double want = level ? 160 : std::max(96.0, up);  // the distance to fight from
+  // Backing off but not moving: a wall behind him.
+  static double lastX = 0;
+  static int stuck = 0;
+  int bits = 0;
+  if (gap < 40 || dx < want - 48) {
+    stuck = (t > 0 && std::fabs(p.x - lastX) < 0.5) ? stuck + 1 : 0;
+    bits = dirBits(-toward);
+    // Cornered: drop through the floor if it is one-way (and then on under it), else jump
+    // (double) toward it, over it while it is low enough.
+    const bool cornered = stuck > 6;
+    if (cornered) bits = dirBits(toward);
+    if (cornered && stuck < 10) bits = plat::kPadDown | button(kJump);
+    else if (t % 40 < 16 || (cornered && t % 40 >= 20 && t % 40 < 34)) bits |= button(kJump);
+  } else if (dx > want + halfHeight + 16) {
+    bits = dirBits(toward);
+  } else if (t % 5 == 0) {
+    bits = dirBits(toward);  // face it
+  }
+  lastX = p.x;
+  // Fire only along a line that meets the hurt box: magic is what runs out.
+  const bool onLine = level ? dx < 400 : up > 0 && std::fabs(dx - up) < halfHeight + 8;
+  if (onLine && p.magic > 8 && t % 5 == 2) {
+    bits |= button(kShot);
+    if (!level && up > 0) bits |= plat::kPadUp;
+  }
+  return bits;
 }
 
 // The pad of this frame, decided by the stage.

@@ -52,6 +52,7 @@ struct BossSetup {
   // The score of a move: boss life taken, hero life and magic kept.
   double bossWeight = 1.0, lifeWeight = 5.0, magicWeight = 0.5;
   int lookahead = 0;  // frames a tried move is followed for (0: the tool's default)
+  bool aim = false;   // the careful player aims at a hurt box above him (a head)
   int seed = 0;       // the game's and the search's seed the plan was found with (0: 1)
   double pull = 0.002;  // score per pixel nearer the boss's middle (a boss that keeps away)
 };
@@ -230,7 +231,7 @@ inline const std::vector<BossSetup>& bossSetups() {
     {3, "Inertia_5-5", "Inertia_4-5", 60, 43, throughDoor("Inertia_5-5", plat::kPadRight, 2, 9, 40),
      {4, 203, 183, 5, 5, {5, 1, 1, 1, 1}, 1,
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kGuardB}},
-     {0, 1, 2}, {1, 2, 3, 4}, kUseShot | kUseSword | kUseCharge, 0b11011},
+     {0, 1, 2}, {1, 2, 3, 4}, kUseShot | kUseSword | kUseCharge, 0b11011, 1.0, 5.0, 0.5, 0, true},
     // The mother core: from the save point of the last gates west along floor 39 into the
     // vestibule and through its door onto the arena's ledge; only the charge shot tells.
     {4, "Relic_1-5", "Relic_2-5", 20, 32, throughDoor("Relic_1-5", plat::kPadLeft, 73, 66),
@@ -248,7 +249,7 @@ inline const std::vector<BossSetup>& bossSetups() {
      kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111},
     // The witch: east onto the trapdoor, down the ladder onto floor 45.
     {7, "Labyrinth_5-3", "Labyrinth_5-2", 34, 20, trapdoorDown(42, "Labyrinth_5-3"),
-     kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111, 2.0, 3.0, 0.2, 0, 4},
+     kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111, 2.0, 3.0, 0.2, 0, false, 4},
     // The shadow: east under the shaft, up its ledges and through the trapdoor onto it.
     {8, "Labyrinth_3-1", "Labyrinth_3-2", 24, 20, shaftUp(42, "Labyrinth_3-1"),
      kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111},

@@ -377,22 +377,24 @@ m.write()
 
 # ---------------------------------------------------------------- Hidden_3-6 (boss 11)
 m = Depth(3, 6, """
-The blue snowman's hall (boss 11): the same hall as the cave snowman's, tile for tile, entered
-from Hidden_2-6 along floor 45. The sealed exit is column 57, rows 35..44; the exit room east of
-it holds a return point and the shaft at columns 68..73 up into Hidden_3-5.
+The blue snowman's hall (boss 11): the same hall as the cave snowman's, tile for tile (no ledge
+it could stand on, its floor one-way ice over a crawlway), entered from Hidden_2-6 along floor 45
+into the vestibule, whose door (2, 43) leads to the hall's door (9, 41). The sealed exit is
+column 57, rows 33..45; the exit room east of it holds a return point and the shaft at columns
+68..73 up into Hidden_3-5.
 """, 17, [0] * 9, [1, 0, 0, 0, 1, 0, 0, 0])
 m.copy_room('Inertia_5-5.txt')
 for y in range(35, 45):
     for x in range(58, 75):
         m.g[y][x] = '.'                      # the exit room emptied of the cave's objects
 m.openings['W'] = 45
-m.door(2, 43, 'Hidden_3-6', 9, 43)           # the vestibule's door into the hall and back
-m.door(9, 43, 'Hidden_3-6', 2, 43)
+m.door(2, 43, 'Hidden_3-6', 9, 41)           # the vestibule's door into the hall and back
+m.door(9, 41, 'Hidden_3-6', 2, 43)
 m.up(68, 73, 34, 45)
 m.obj('return', 61, 43)
 m.sign(64, 43, "青い雪だるまはとけて消えた。\n縦穴の上は深層の東への道。")
 boxes(m, (59, 44, PIECE), (60, 44, KEYS), (62, 44, DEFUP), (63, 44, COINS300), (66, 44, LPOT))
-m.enemy(44, 42, SNOWMAN)
+m.enemy(44, 40, SNOWMAN)
 m.write()
 
 # ---------------------------------------------------------------- Hidden_3-5

@@ -578,28 +578,29 @@ m.write()
 # ---------------------------------------------------------------- Inertia_5-5 (boss 3)
 m = Cave(5, 5, """
 The snowman's hall (boss 3): entered from Inertia_4-5 along floor 45 into a closed vestibule
-(columns 0..4) whose door (2, 43) leads into the hall at the door (9, 43) and back; the snowman
-cannot walk out and no push throws the hero out mid-fight. The hall west of column 57 has 31
-free rows over floor 45 for the snowman at its full size, with ice ledges to dodge on. The
-sealed exit is column 57, rows 35..44 (stone blocks the boss edit clears); the exit room east of
-it holds the Air Dash and a return point.
+(columns 1..4) whose door (2, 43) leads into the hall at the door (9, 41) and back; the snowman
+cannot walk out and no push throws the hero out mid-fight. The hall (columns 7..56) has 30
+free rows over its floor, row 43, for the snowman at its full size. The fight is on that floor:
+its hops, and a growth in mid-hop, lift the snowman's feet about 360 px, so the hall has no
+ledge at all (one it could land on would keep its head out of the hero's reach). Grown, it is
+too tall to jump over, so the floor is one-way ice over a crawlway two rows high (rows 44..45)
+the whole width of the hall: the hero drops through it (down and jump) and comes up anywhere;
+the snowman, too tall for it, stays on top. The sealed exit is column 57, rows 33..45 (stone
+blocks the boss edit clears); the exit room east of it holds the Air Dash and a return point.
 """, [0] * 9, [1, 0, 0, 0, 1, 0, 0, 0], enemyset=8)
 m.west(45)
-m.carve(1, 14, 56, 44)
-m.col(57, 35, 44, 'X')
+m.carve(1, 40, 4, 44)                        # the vestibule
+m.carve(7, 13, 56, 45)                       # the hall and its crawlway
+m.ledge(7, 56, 43)                           # the hall's floor
+m.col(57, 33, 45, 'X')
 m.carve(58, 35, 74, 44)                      # the exit room, floor 45
-for y, xs in ((40, (6, 44)), (36, (14, 36)), (32, (6, 44)), (28, (24,))):
-    for x in xs:
-        m.ledge(x, x + 6, y)
-m.fill(0, 39, 6, 39)                         # the vestibule's roof and wall
-m.fill(5, 40, 6, 44)
-m.door(2, 43, 'Inertia_5-5', 9, 43)
-m.door(9, 43, 'Inertia_5-5', 2, 43)
-m.icicles(2, 55, 14, 3)
+m.door(2, 43, 'Inertia_5-5', 9, 41)
+m.door(9, 41, 'Inertia_5-5', 2, 43)
+m.icicles(7, 55, 13, 3)
 m.obj('return', 70, 43)
 m.sign(66, 43, "雪だるまはとけて消えた。\nこの先の箱には空を駆ける力が。\n南東の遺跡への穴を越えられる。")
 boxes(m, (62, 44, AIRDASH), (60, 44, PIECE), (64, 44, KEYS), (73, 44, LIFEUP), (59, 44, COINS300))
-m.enemy(44, 42, 0)
+m.enemy(44, 40, 0)
 m.texts['[BOSS] 03.txt'] = "雪だるまはとけて消えた。\n洞窟の冷たい風がやんでいく。\n東の出口の奥に\n空を駆ける力が眠っている。"
 m.write()
 
