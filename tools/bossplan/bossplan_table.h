@@ -255,8 +255,9 @@ inline const std::vector<BossSetup>& bossSetups() {
      kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111},
     // The hidden depths' rematches, fought as the first ones.
     // The grey golem: west along floor 43 into the vestibule; its door sets the hero down at (70, 41).
+    // Its head, as the first golem's, is hurt from below: the aiming player.
     {9, "Hidden_1-3", "Hidden_2-3", 18, 41, throughDoor("Hidden_1-3", plat::kPadLeft, 75, 70),
-     kDepthsHero, kBeforeDepths, {1, 2, 3, 4, 5, 6, 7}, kUseShot | kUseSword, 0b11111},
+     kDepthsHero, kBeforeDepths, {1, 2, 3, 4, 5, 6, 7}, kUseShot | kUseSword, 0b11111, 2.0, 3.0, 0.2, 0, true},
     // The red balloon slime: west along floor 45 into the vestibule; its door sets the hero down
     // at (53, 43). The charge shot does nothing to it.
     {10, "Hidden_4-1", "Hidden_5-1", 10, 43, throughDoor("Hidden_4-1", plat::kPadLeft, 60, 53),
