@@ -7,6 +7,7 @@
 // the arena's sealed exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,15 +27,18 @@ using harness::GameFolder;
 struct FightCase {
   int boss;
   int exitColumn, exitFirstRow, exitLastRow;  // the sealed exit the defeat opens
+  int exitLastColumn = -1;                    // a wider exit (a hole in the floor): its last column
 };
 
 // The fights with a stored plan. The others come in as their plans are found (scripts/bossplans
 // N); their sealed exits: boss 3 {3, 57, 35, 44},
-// 4 {4, 18, 30, 38}.
+// 4 {4, 18, 30, 38}, 5 {5, 64, 31, 31, 67}, 6 {6, 57, 2, 10}, 8 {8, 18, 39, 44},
+// 9 {9, 18, 18, 26}, 10 {10, 56, 3, 10}, 12 {12, 18, 30, 38}, 13 {13, 53, 31, 42}.
 const FightCase kFights[] = {
   {0, 53, 31, 42},
   {1, 18, 18, 26},
   {2, 56, 3, 10},
+  {7, 18, 31, 40},
 };
 
 fs::path planPath(int boss) {
@@ -132,8 +136,9 @@ TEST_P(BossFight, WonFromTheSavePointWithTheRoutesHero) {
   for (int flag : {0, 1}) {
     gProgress.bossFlags[c.boss] = flag;
     ASSERT_EQ(load(setup->arena), 1);
-    for (int row = c.exitFirstRow; row <= c.exitLastRow; ++row)
-      EXPECT_EQ(tileAt(c.exitColumn, row) == 0, flag == 1) << "exit cell (" << c.exitColumn << ", " << row << ")";
+    for (int column = c.exitColumn; column <= std::max(c.exitColumn, c.exitLastColumn); ++column)
+      for (int row = c.exitFirstRow; row <= c.exitLastRow; ++row)
+        EXPECT_EQ(tileAt(column, row) == 0, flag == 1) << "exit cell (" << column << ", " << row << ")";
   }
 }
 

@@ -208,11 +208,12 @@ std::vector<Candidate> candidates(const BossSetup& b) {
 struct Options {
   std::string gameDir, out, work;
   int boss = -1;
-  uint32_t seed = 1;
+  uint32_t seed = 0;  // --seed; 0: the table's (else 1)
   int limit = 6000;  // fight frames
   int jobs = 2;
   int lookahead = 0;  // 0: the table's, or 60
   double weights[3] = {-1, -1, -1};  // --weights: boss, life, magic (else the table's)
+  double pull = -1;                  // --pull: score per pixel nearer the boss (else the table's)
   std::string hero;  // --hero: another hero to try than the table's (for tuning the route)
   bool quiet = false;
 };
@@ -257,7 +258,8 @@ bool inArena() { return gApp.scene == kSceneField && gMap.mapName.toUtf8() == gP
 double score(int bossLifeBefore) {
   const Player& p = gPlayer;
   const int boss = gPlan.boss->boss;
-  if (gProgress.bossFlags[boss]) return 1e9 - gPlan.frame;
+  // A fall wins outright; sooner and with more life left is better.
+  if (gProgress.bossFlags[boss]) return 1e9 - gPlan.frame + p.life * 100.0;
   if (p.life <= 0 || p.gameOver || gApp.scene != kSceneField) return -1e9;
   const Enemy* e = bossEnemy();
   if (!e || !inArena()) return -1e8;
@@ -269,7 +271,7 @@ double score(int bossLifeBefore) {
   const double* w = gPlan.opt.weights;
   const BossSetup& b = *gPlan.boss;
   return taken * (w[0] >= 0 ? w[0] : b.bossWeight) + p.life * (w[1] >= 0 ? w[1] : b.lifeWeight) +
-         p.magic * (w[2] >= 0 ? w[2] : b.magicWeight) - dist * 0.002;
+         p.magic * (w[2] >= 0 ? w[2] : b.magicWeight) - dist * (gPlan.opt.pull >= 0 ? gPlan.opt.pull : b.pull);
 }
 
 void startChild(const Move& move, int fd) {
@@ -587,7 +589,8 @@ int nextPad() {
       return 0;
     }
     case Stage::Done:
-      if (++s.stepFrames > 60) finish("won");
+      // A fight won with less than a quarter of the hero's life is not the careful player's.
+      if (++s.stepFrames > 60) finish(gPlayer.life * 4 >= gPlayer.maxLife ? "won" : "lost: won with under a quarter of his life");
       return 0;
   }
   return 0;
@@ -634,7 +637,7 @@ int usage(const char* message) {
   std::fprintf(stderr, "bossplan: %s\n", message);
   std::fprintf(stderr,
                "usage: bossplan --game-dir DIR --boss N [--out FILE] [--seed S] [--work DIR] [--limit FRAMES] [--jobs "
-               "J] [--lookahead FRAMES] [--weights B,L,M] [--hero L,LIFE,MAGIC,DEF,REGEN,G,S,W,B,GR,C] [--quiet] | --list\n");
+               "J] [--lookahead FRAMES] [--weights B,L,M] [--pull P] [--hero L,LIFE,MAGIC,DEF,REGEN,G,S,W,B,GR,C] [--quiet] | --list\n");
   return 2;
 }
 
@@ -658,13 +661,16 @@ int main(int argc, char** argv) {
     else if (a == "--out" && more) o.out = argv[++i];
     else if (a == "--work" && more) o.work = argv[++i];
     else if (a == "--boss") { if (!number(o.boss)) return usage("--boss needs a number"); }
-    else if (a == "--seed") { if (!number(v)) return usage("--seed needs a number"); o.seed = static_cast<uint32_t>(v); }
+    else if (a == "--seed") { if (!number(v) || v == 0) return usage("--seed needs a number from 1"); o.seed = static_cast<uint32_t>(v); }
     else if (a == "--limit") { if (!number(o.limit)) return usage("--limit needs a number"); }
     else if (a == "--jobs") { if (!number(o.jobs) || o.jobs < 1) return usage("--jobs needs a number"); }
     else if (a == "--lookahead") { if (!number(o.lookahead)) return usage("--lookahead needs a number"); }
     else if (a == "--weights" && more) {
       if (std::sscanf(argv[++i], "%lf,%lf,%lf", &o.weights[0], &o.weights[1], &o.weights[2]) != 3)
         return usage("--weights needs BOSS,LIFE,MAGIC");
+    }
+    else if (a == "--pull" && more) {
+      if (std::sscanf(argv[++i], "%lf", &o.pull) != 1 || o.pull < 0) return usage("--pull needs a number");
     }
     else if (a == "--hero" && more) o.hero = argv[++i];
     else if (a == "--quiet") o.quiet = true;
@@ -688,6 +694,7 @@ int main(int argc, char** argv) {
       return usage("--hero needs LEVEL,LIFE,MAGIC,DEFENCE,REGEN,GATLING,STORM,WAVE,BLAST,GRAVITY,CHARGE");
   }
   gPlan.boss = &tried;
+  if (o.seed == 0) o.seed = tried.seed > 0 ? static_cast<uint32_t>(tried.seed) : 1;
   char name[32];
   std::snprintf(name, sizeof name, "boss-%02d", o.boss);
   if (o.out.empty()) o.out = std::string(name) + ".txt";

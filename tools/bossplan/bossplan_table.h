@@ -23,7 +23,7 @@ struct RouteHero {
   int defence = 1, regen = 1;
   int shots[5] = {1, 0, 0, 0, 0};  // gatling, storm, wave, blast, gravity
   int charge = 0;
-  int items[16] = {};  // power-ups held (item ids; 0 ends the list)
+  int items[20] = {};  // power-ups held (item ids; 0 ends the list)
 };
 
 // One leg of the walk from the save point: hold `pad` until `done` (given the frames the leg
@@ -53,6 +53,8 @@ struct BossSetup {
   double bossWeight = 1.0, lifeWeight = 5.0, magicWeight = 0.5;
   int lookahead = 0;  // frames a tried move is followed for (0: the tool's default)
   bool aim = false;   // the careful player aims at a hurt box above him (a head)
+  int seed = 0;       // the game's and the search's seed the plan was found with (0: 1)
+  double pull = 0.002;  // score per pixel nearer the boss's middle (a boss that keeps away)
 };
 
 namespace bossplan {
@@ -115,10 +117,93 @@ inline std::vector<ApproachStep> throughDoor(const char* map, int pad, int doorC
   return legs;
 }
 
+// Drop through one-way ledges (down with a fresh jump), one after another, until the hero
+// stands in `map` at or below `row` (his head's cell): a trapdoor and the ladder under it.
+inline void dropTo(std::vector<ApproachStep>& legs, const char* map, int row, int ledges) {
+  auto there = [map, row] { return inMap(map) && standing() && gPlayer.py >= row * 32; };
+  for (int i = 0; i < ledges; ++i) {
+    legs.push_back({"drop through the ledge", plat::kPadDown | plat::padButton(0),
+                    [there](int frames) { return there() || (frames > 1 && !standing()); }, 30});
+    legs.push_back({"land", 0, [there](int frames) { return there() || (frames > 2 && !gApp.fading && standing()); }, 240});
+  }
+  legs.push_back({"stand at the foot", 0, [there](int) { return there(); }, 60});
+}
+
+// Climb a shaft of ledges with straight double jumps until the hero is in `map`, then land.
+inline void climbInto(std::vector<ApproachStep>& legs, const char* map, int jumps) {
+  auto there = [map] { return inMap(map); };
+  for (int i = 0; i < jumps; ++i) {
+    legs.push_back({"jump", plat::padButton(0), [there](int frames) { return there() || frames >= 16; }, 20});
+    legs.push_back({"let go", 0, [there](int frames) { return there() || frames >= 2; }, 4});
+    legs.push_back({"jump again", plat::padButton(0), [there](int frames) { return there() || frames >= 12; }, 20});
+    legs.push_back({"land", 0, [there](int frames) { return there() || (frames > 2 && standing()); }, 240});
+  }
+  legs.push_back({"come up", 0, [there](int frames) { return there() && frames > 2 && !gApp.fading && standing(); }, 240});
+}
+
+// A door in the save point's own map: walk to it and hold up until it has set the hero down in
+// `map` at the door of `destColumn`.
+inline std::vector<ApproachStep> doorFromHere(const char* map, int pad, int doorColumn, int destColumn) {
+  std::vector<ApproachStep> legs;
+  const int x = pad == plat::kPadLeft ? doorColumn * 32 - 8 : doorColumn * 32 - 24;
+  walkTo(legs, pad, x);
+  legs.push_back({"through the door", plat::kPadUp,
+                  [map, destColumn](int frames) {
+                    return frames > 2 && inMap(map) && std::abs(gPlayer.px - destColumn * 32) < 48;
+                  },
+                  300});
+  legs.push_back({"land", 0, [](int frames) { return frames > 30 && standing(); }, 240});
+  return legs;
+}
+
 // Power-ups by item id.
 constexpr int kDash = 23, kJumpUp = 24, kDoubleJump = 25, kSword = 26, kBreak = 27, kTrueEye = 28,
               kStability = 29, kDrainRing = 30, kGuardA = 31, kGuardB = 32, kLucky = 33, kGoldCard = 34,
-              kFireSoul = 35, kAirDash = 39;
+              kFireSoul = 35, kAquaSoul = 36, kWindSoul = 37, kEarthSoul = 38, kAirDash = 39,
+              kDrainBlade = 40;
+
+}  // namespace bossplan
+
+namespace bossplan {
+
+// Everything the main game gives, then the labyrinth's souls and blade.
+#define HB3_LATE_ITEMS                                                                                      \
+  {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kStability, kGuardB, \
+   kAirDash, kDrainRing, kAquaSoul, kWindSoul, kEarthSoul, kDrainBlade}
+inline const RouteHero kLabyrinthHero = {8, 245, 223, 7, 7, {6, 2, 2, 3, 2}, 1, HB3_LATE_ITEMS};
+inline const RouteHero kDepthsHero = {10, 275, 243, 8, 8, {7, 3, 3, 4, 3}, 1, HB3_LATE_ITEMS};
+inline const RouteHero kFinalHero = {12, 295, 258, 9, 8, {8, 4, 4, 5, 4}, 1, HB3_LATE_ITEMS};
+#undef HB3_LATE_ITEMS
+inline const std::vector<int> kMainBosses = {0, 1, 2, 3, 4};
+inline const std::vector<int> kBeforeDepths = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+inline const std::vector<int> kBeforeFinal = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+// East along the floor onto the trapdoor (the hero's x at `column`), down through it and the
+// ladder under it onto the arena's floor 45.
+inline std::vector<ApproachStep> trapdoorDown(int column, const char* arena) {
+  std::vector<ApproachStep> legs;
+  walkTo(legs, plat::kPadRight, column * 32);
+  dropTo(legs, arena, 43, 40);
+  return legs;
+}
+
+// East under the shaft (the hero's x at `column`), up its ledges and through the trapdoor.
+inline std::vector<ApproachStep> shaftUp(int column, const char* arena) {
+  std::vector<ApproachStep> legs;
+  walkTo(legs, plat::kPadRight, column * 32);
+  climbInto(legs, arena, 12);
+  return legs;
+}
+
+// The blue mother core's way in: west onto the trapdoor of Hidden_6-5's lower hall, down the
+// shaft onto the tunnel of floor 15, east to its mouth.
+inline std::vector<ApproachStep> coreShaft() {
+  std::vector<ApproachStep> legs;
+  walkTo(legs, plat::kPadLeft, 10 * 32);
+  dropTo(legs, "Hidden_6-6", 13, 12);
+  walkTo(legs, plat::kPadRight, 17 * 32);
+  return legs;
+}
 
 }  // namespace bossplan
 
@@ -154,6 +239,37 @@ inline const std::vector<BossSetup>& bossSetups() {
       {kDash, kDoubleJump, kJumpUp, kSword, kFireSoul, kBreak, kLucky, kGuardA, kTrueEye, kStability, kGuardB,
        kAirDash, kDrainRing}},
      {0, 1, 2, 3}, {1, 2, 3, 4, 5}, kUseCharge | kUseShot, 0b00001, 1.0, 2.0, 0.5, 130},
+    // The labyrinth's wing bosses, each from its wing's save point: the hero has all the main
+    // game gave and the souls of the guardians' halls.
+    // The turtle: west along the terrace of floor 31 into the vestibule and through its door.
+    {5, "Labyrinth_1-3", "Labyrinth_2-3", 21, 29, throughDoor("Labyrinth_1-3", plat::kPadLeft, 73, 62),
+     kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111},
+    // The butterfly: east onto the trapdoor, down through it and the ladder onto floor 45.
+    {6, "Labyrinth_3-5", "Labyrinth_3-4", 12, 20, trapdoorDown(22, "Labyrinth_3-5"),
+     kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111},
+    // The witch: east onto the trapdoor, down the ladder onto floor 45.
+    {7, "Labyrinth_5-3", "Labyrinth_5-2", 34, 20, trapdoorDown(42, "Labyrinth_5-3"),
+     kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111, 2.0, 3.0, 0.2, 0, false, 4},
+    // The shadow: east under the shaft, up its ledges and through the trapdoor onto it.
+    {8, "Labyrinth_3-1", "Labyrinth_3-2", 24, 20, shaftUp(42, "Labyrinth_3-1"),
+     kLabyrinthHero, kMainBosses, {1, 2, 3, 4, 5, 6}, kUseShot | kUseSword | kUseCharge, 0b11111},
+    // The hidden depths' rematches, fought as the first ones.
+    // The grey golem: west along floor 43 into the vestibule; its door sets the hero down at (70, 41).
+    // Its head, as the first golem's, is hurt from below: the aiming player.
+    {9, "Hidden_1-3", "Hidden_2-3", 18, 41, throughDoor("Hidden_1-3", plat::kPadLeft, 75, 70),
+     kDepthsHero, kBeforeDepths, {1, 2, 3, 4, 5, 6, 7}, kUseShot | kUseSword, 0b11111, 2.0, 3.0, 0.2, 0, true},
+    // The red balloon slime: west along floor 45 into the vestibule; its door sets the hero down
+    // at (53, 43). The charge shot does nothing to it.
+    {10, "Hidden_4-1", "Hidden_5-1", 10, 43, throughDoor("Hidden_4-1", plat::kPadLeft, 60, 53),
+     kDepthsHero, kBeforeDepths, {1, 2, 3, 4, 5, 6, 7}, kUseShot | kUseSword, 0b01011, 1.0, 8.0, 0.3, 84},
+    // The blue mother core: west onto the trapdoor of the lower hall, down the shaft onto the
+    // tunnel of floor 15 and east to its mouth; the charge shot tells.
+    {12, "Hidden_6-6", "Hidden_6-5", 22, 40, coreShaft(),
+     kDepthsHero, kBeforeDepths, {1, 2, 3, 4, 5, 6, 7}, kUseCharge | kUseShot, 0b00001, 1.0, 2.0, 0.5, 130},
+    // The great red slime: from the save point of the blue core's exit room west through the
+    // door into the final chamber.
+    {13, "Main_4-3", "Hidden_6-6", 16, 37, doorFromHere("Main_4-3", plat::kPadLeft, 4, 5),
+     kFinalHero, kBeforeFinal, {1, 2, 3, 4, 5, 6, 7}, kUseShot | kUseSword | kUseCharge, 0b11111},
   };
   return table;
 }
