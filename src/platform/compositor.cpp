@@ -273,24 +273,14 @@ void clear(Canvas& c, uint32_t colour) {
 void drawPart(Canvas& c, const ImageView& src, int x, int y, int srcX, int srcY, int w, int h,
               bool transparent, bool mirrored) {
   if (!src.px) return;
-  // Keep the source rectangle inside the picture; a cut on the left of a mirrored part
-  // moves the picture's right end on screen.
-  if (srcX < 0) {
-    if (!mirrored) x -= srcX;
-    w += srcX;
-    srcX = 0;
-  }
-  if (srcY < 0) {
-    y -= srcY;
-    h += srcY;
-    srcY = 0;
-  }
-  if (srcX + w > src.w) {
-    if (mirrored) x += srcX + w - src.w;
-    w = src.w - srcX;
-  }
-  if (srcY + h > src.h) h = src.h - srcY;
-  if (w <= 0 || h <= 0) return;
+  PartRect r{x, y, srcX, srcY, w, h};
+  if (!fitPart(r, src.w, src.h, mirrored)) return;
+  x = r.x;
+  y = r.y;
+  srcX = r.srcX;
+  srcY = r.srcY;
+  w = r.w;
+  h = r.h;
 
   const int x1 = std::max(x, c.clipX1), x2 = std::min(x + w, c.clipX2);
   const int y1 = std::max(y, c.clipY1), y2 = std::min(y + h, c.clipY2);

@@ -66,6 +66,32 @@ bool keyGreen(uint32_t* px, int count);
 
 void clear(Canvas& c, uint32_t colour);
 
+// A part of a picture and where it lands: the w x h part at (srcX, srcY), its top-left at
+// (x, y).
+struct PartRect {
+  int x, y, srcX, srcY, w, h;
+};
+// Keeps the part inside its picture, moving where it lands to match (a cut on the left of a
+// mirrored part moves the picture's right end on screen). False when nothing is left.
+inline bool fitPart(PartRect& r, int picW, int picH, bool mirrored) {
+  if (r.srcX < 0) {
+    if (!mirrored) r.x -= r.srcX;
+    r.w += r.srcX;
+    r.srcX = 0;
+  }
+  if (r.srcY < 0) {
+    r.y -= r.srcY;
+    r.h += r.srcY;
+    r.srcY = 0;
+  }
+  if (r.srcX + r.w > picW) {
+    if (mirrored) r.x += r.srcX + r.w - picW;
+    r.w = picW - r.srcX;
+  }
+  if (r.srcY + r.h > picH) r.h = picH - r.srcY;
+  return r.w > 0 && r.h > 0;
+}
+
 // Draws the w x h part of `src` at (srcX, srcY) with its top-left at (x, y).
 void drawPart(Canvas& c, const ImageView& src, int x, int y, int srcX, int srcY, int w, int h,
               bool transparent, bool mirrored);

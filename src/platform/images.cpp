@@ -166,21 +166,10 @@ bool paintsFullColumns(const comp::Canvas& c, const ImageSlot& s, int x, int y, 
   if (!s.opaque || c.mode != comp::kNone || c.clipX1 != 0 || c.clipY1 != 0 || c.clipX2 != c.w || c.clipY2 != c.h) {
     return false;
   }
-  if (srcX < 0) {
-    x -= srcX;
-    w += srcX;
-    srcX = 0;
-  }
-  if (srcY < 0) {
-    y -= srcY;
-    h += srcY;
-    srcY = 0;
-  }
-  if (srcX + w > s.w) w = s.w - srcX;
-  if (srcY + h > s.h) h = s.h - srcY;
-  if (w <= 0 || h <= 0 || y > 0 || y + h < c.h) return false;
-  x1 = std::max(x, 0);
-  x2 = std::min(x + w, c.w);
+  comp::PartRect r{x, y, srcX, srcY, w, h};
+  if (!comp::fitPart(r, s.w, s.h, false) || r.y > 0 || r.y + r.h < c.h) return false;
+  x1 = std::max(r.x, 0);
+  x2 = std::min(r.x + r.w, c.w);
   return x1 < x2;
 }
 
