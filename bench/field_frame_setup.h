@@ -13,7 +13,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "../tests/support/bmp_picture.h"
 #include "core/app_state.h"
 #include "core/images.h"
 #include "enemies/enemy.h"
@@ -53,31 +55,11 @@ FrameStart* gStart = nullptr;
 
 // A sheet of round creatures on the transparent green, written as a BMP the loader reads.
 void writeStandInSheet(const std::string& path, int cells, int w, int h) {
-  const int width = cells * w;
-  const int rowBytes = (width * 3 + 3) / 4 * 4;
-  std::string f(54 + size_t(rowBytes) * h, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) f[at + i] = char(v >> (8 * i));
-  };
-  f[0] = 'B';
-  f[1] = 'M';
-  put32(2, uint32_t(f.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(width));
-  put32(22, uint32_t(h));
-  f[26] = 1;
-  f[28] = 24;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const double dx = (x % w - w / 2.0) / (w * 0.45), dy = (y - h / 2.0) / (h * 0.45);
-      const bool inside = dx * dx + dy * dy < 1.0;
-      char* p = f.data() + 54 + size_t(y) * rowBytes + size_t(x) * 3;
-      p[0] = char(inside ? 40 * (x / w) : 0);
-      p[1] = char(inside ? 120 : 255);
-      p[2] = char(inside ? 220 : 0);
-    }
-  }
+  const std::vector<uint8_t> f = testpics::bmp24(cells * w, h, [&](int x, int y) -> uint32_t {
+    const double dx = (x % w - w / 2.0) / (w * 0.45), dy = (y - h / 2.0) / (h * 0.45);
+    if (dx * dx + dy * dy >= 1.0) return 0x00FF00;  // the transparent green
+    return 0xDC7800u | uint32_t(40 * (x / w));
+  });
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return;
   std::fwrite(f.data(), 1, f.size(), out);

@@ -6,6 +6,7 @@
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_tables.h"
+#include "support/bmp_picture.h"
 #include "world_test_fixture.h"
 
 namespace enemytest {
@@ -73,30 +74,7 @@ class EnemyTest : public worldtest::WorldTest {
   // A 24-bit BMP picture whose pixels come from colour(x, y) as 0xRRGGBB.
   template <typename Colour>
   void writePicture(const std::string& rel, int w, int h, Colour colour) {
-    const int rowBytes = (w * 3 + 3) / 4 * 4;
-    std::vector<uint8_t> f(54 + size_t(rowBytes) * h, 0);
-    auto put32 = [&](size_t at, uint32_t v) {
-      for (int i = 0; i < 4; ++i) f[at + i] = uint8_t(v >> (8 * i));
-    };
-    f[0] = 'B';
-    f[1] = 'M';
-    put32(2, uint32_t(f.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(w));
-    put32(22, uint32_t(h));
-    f[26] = 1;
-    f[28] = 24;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        const uint32_t c = colour(x, h - 1 - y);  // rows are stored bottom up
-        uint8_t* p = f.data() + 54 + size_t(y) * rowBytes + size_t(x) * 3;
-        p[0] = uint8_t(c);
-        p[1] = uint8_t(c >> 8);
-        p[2] = uint8_t(c >> 16);
-      }
-    }
-    writeBytes(rel, f);
+    writeBytes(rel, testpics::bmp24(w, h, colour));
   }
 };
 

@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "save/save_data.h"
 #include "scenes/field.h"
+#include "support/bmp_picture.h"
 #include "support/headless_game.h"
 #include "world/areas.h"
 #include "world/field_state.h"
@@ -40,31 +41,8 @@ class WorldTest : public testgame::HeadlessGameTest {
 
   // Writes a 24-bit BMP picture of w x h in one colour.
   void writeBmp(const std::string& rel, int w, int h, uint8_t r = 128, uint8_t g = 128, uint8_t b = 128) {
-    int rowBytes = (w * 3 + 3) / 4 * 4;
-    uint32_t dataSize = uint32_t(rowBytes * h);
-    std::vector<uint8_t> f(54 + dataSize, 0);
-    auto put32 = [&](size_t at, uint32_t v) {
-      for (int i = 0; i < 4; ++i) f[at + i] = uint8_t(v >> (8 * i));
-    };
-    f[0] = 'B';
-    f[1] = 'M';
-    put32(2, uint32_t(f.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(w));
-    put32(22, uint32_t(h));
-    f[26] = 1;
-    f[28] = 24;
-    put32(34, dataSize);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        size_t at = 54 + size_t(y) * rowBytes + size_t(x) * 3;
-        f[at] = b;
-        f[at + 1] = g;
-        f[at + 2] = r;
-      }
-    }
-    writeBytes(rel, f);
+    const uint32_t colour = uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    writeBytes(rel, testpics::bmp24(w, h, [colour](int, int) { return colour; }));
   }
   // A cell image of one colour, made from the back buffer.
   static int solidImage(int w, int h, uint32_t colour) {
