@@ -50,9 +50,22 @@ void audioShutdown();
 void inputInit(bool headless, const char* mappingsFolder);
 void inputShutdown();
 void inputEvent(const SDL_Event& event);
-bool scriptedClose();
 bool scriptedMode();  // headless, or a window reading fed input
 void screenshotKeyPressed();
+
+// fed_input.cpp: the input a runner, a recording or a tool feeds instead of the devices
+// (setScriptedInput), the same for every backend.
+struct FedInput {
+  bool on = false;  // a window or page reading fed input (useScriptedInput)
+  int bits = 0;
+  bool escape = false;
+  bool close = false;
+  bool screenshot = false;
+};
+FedInput& fedInput();
+void resetFedInput();
+// Whether an F12 press was fed since the last call.
+bool takeFedScreenshot();
 
 // files.cpp
 void filesShutdown();

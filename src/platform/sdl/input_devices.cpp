@@ -60,11 +60,6 @@ constexpr int kStickDeadZone = 16000;
 
 struct InputState {
   bool headless = false;
-  bool scripted = false;  // a window reading fed input
-  int scriptedBits = 0;
-  bool scriptedEscape = false;
-  bool scriptedClose = false;
-  bool scriptedScreenshot = false;
   int screenshotPresses = 0;  // F12 presses not yet taken
   SDL_GameController* pad = nullptr;
 
@@ -103,6 +98,7 @@ namespace detail {
 
 void inputInit(bool headless, const char* mappingsFolder) {
   g_input.reset();
+  resetFedInput();
   g_input.headless = headless;
   if (headless) return;
   // Both files are optional; a later line for the same pad replaces an earlier one.
@@ -117,6 +113,7 @@ void inputInit(bool headless, const char* mappingsFolder) {
 void inputShutdown() {
   if (g_input.pad) SDL_GameControllerClose(g_input.pad);
   g_input.reset();
+  resetFedInput();
 }
 
 void inputEvent(const SDL_Event& ev) {
@@ -131,22 +128,11 @@ void inputEvent(const SDL_Event& ev) {
   }
 }
 
-bool scriptedClose() { return g_input.scriptedClose; }
-
-bool scriptedMode() { return g_input.headless || g_input.scripted; }
+bool scriptedMode() { return g_input.headless || fedInput().on; }
 
 void screenshotKeyPressed() { ++g_input.screenshotPresses; }
 
 }  // namespace detail
-
-void setScriptedInput(int padBits, bool escape, bool close, bool screenshot) {
-  g_input.scriptedBits = padBits;
-  g_input.scriptedEscape = escape;
-  g_input.scriptedClose = close;
-  g_input.scriptedScreenshot = screenshot;
-}
-
-void useScriptedInput(bool on) { g_input.scripted = on; }
 
 namespace {
 
@@ -175,9 +161,10 @@ int livePad() {
 DeviceInput readDevices() {
   DeviceInput in;
   if (g_input.headless) {
-    in.padBits = g_input.scriptedBits;
-    in.escape = g_input.scriptedEscape;
-    in.close = g_input.scriptedClose || detail::pollWindowEvents();
+    const detail::FedInput& fed = detail::fedInput();
+    in.padBits = fed.bits;
+    in.escape = fed.escape;
+    in.close = fed.close || detail::pollWindowEvents();
     return in;
   }
   in.close = detail::pollWindowEvents();
@@ -188,18 +175,17 @@ DeviceInput readDevices() {
 
 int keyDown(int key) {
   if (key != kKeyEscape) return 0;
-  if (detail::scriptedMode()) return g_input.scriptedEscape ? 1 : 0;
+  if (detail::scriptedMode()) return detail::fedInput().escape ? 1 : 0;
   return liveEscape();
 }
 
 int padState() {
-  if (detail::scriptedMode()) return g_input.scriptedBits;
+  if (detail::scriptedMode()) return detail::fedInput().bits;
   return livePad();
 }
 
 int takeScreenshotRequest() {
-  const bool fed = g_input.scriptedScreenshot;
-  g_input.scriptedScreenshot = false;
+  const bool fed = detail::takeFedScreenshot();
   if (g_input.screenshotPresses > 0) {
     g_input.screenshotPresses = 0;
     return 1;

@@ -477,11 +477,11 @@ int windowedSize(int* w, int* h) {
 }
 
 int processMessages() {
-  if (g_window.headless || !g_window.initialised) return (g_window.closed || detail::scriptedClose()) ? 1 : 0;
+  if (g_window.headless || !g_window.initialised) return (g_window.closed || detail::fedInput().close) ? 1 : 0;
   const bool closed = detail::pollWindowEvents();
   // A recorded or replayed frame closes only when its fed input says so; a real close is read
   // (and recorded) with the next frame's input.
-  if (detail::scriptedMode()) return detail::scriptedClose() ? 1 : 0;
+  if (detail::scriptedMode()) return detail::fedInput().close ? 1 : 0;
   return closed ? 1 : 0;
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 struct WebState {
   bool initialised = false;
-  bool scripted = false;
-  int scriptedBits = 0;
-  bool scriptedEscape = false;
-  bool scriptedClose = false;
-  bool scriptedScreenshot = false;
   FrameHook presentHook = nullptr;
 
   void reset() { *this = WebState(); }
@@ -67,8 +62,7 @@ void reportMissing(const char* what, const char* hostPath) {
 
 void inputInit(bool) {}
 void inputShutdown() {}
-bool scriptedClose() { return g_web.scriptedClose; }
-bool scriptedMode() { return g_web.scripted; }
+bool scriptedMode() { return fedInput().on; }
 void screenshotKeyPressed() {}
 
 }  // namespace detail
@@ -77,6 +71,7 @@ int init(const Config&) {
   if (g_web.initialised) shutdown();
   FrameHook hook = g_web.presentHook;
   g_web.reset();
+  detail::resetFedInput();
   g_web.presentHook = hook;
   pageInit();
   g_web.initialised = true;
@@ -95,6 +90,7 @@ void shutdown() {
   detail::imagesShutdown();
   FrameHook hook = g_web.presentHook;
   g_web.reset();
+  detail::resetFedInput();
   g_web.presentHook = hook;
 }
 
@@ -115,18 +111,9 @@ void present() {
 }
 
 int processMessages() {
-  if (g_web.scripted) return g_web.scriptedClose ? 1 : 0;
-  return 0;
+  const detail::FedInput& fed = detail::fedInput();
+  return fed.on && fed.close ? 1 : 0;
 }
-
-void setScriptedInput(int padBits, bool escape, bool close, bool screenshot) {
-  g_web.scriptedBits = padBits;
-  g_web.scriptedEscape = escape;
-  g_web.scriptedClose = close;
-  g_web.scriptedScreenshot = screenshot;
-}
-
-void useScriptedInput(bool on) { g_web.scripted = on; }
 
 DeviceInput readDevices() {
   DeviceInput in;
@@ -137,18 +124,17 @@ DeviceInput readDevices() {
 
 int keyDown(int key) {
   if (key != kKeyEscape) return 0;
-  if (g_web.scripted) return g_web.scriptedEscape ? 1 : 0;
+  if (detail::scriptedMode()) return detail::fedInput().escape ? 1 : 0;
   return pageEscapeHeld();
 }
 
 int padState() {
-  if (g_web.scripted) return g_web.scriptedBits;
+  if (detail::scriptedMode()) return detail::fedInput().bits;
   return pagePadBits();
 }
 
 int takeScreenshotRequest() {
-  const bool fed = g_web.scriptedScreenshot;
-  g_web.scriptedScreenshot = false;
+  const bool fed = detail::takeFedScreenshot();
   return (pageTakeScreenshotPresses() > 0 || fed) ? 1 : 0;
 }
 
