@@ -243,6 +243,8 @@ struct PlanState {
   int childBossLife = 0;  // the boss's life when the child began
   int policyFrames = 0;  // frames the careful-player policy has played
   int stuckChildren = 0;  // tried moves that never reported (ended by the alarm)
+  double aimLastX = 0;    // the aiming player: the hero's x a frame ago,
+  int aimStuck = 0;       // and the frames he has backed off without moving
 } gPlan;
 
 Enemy* bossEnemy() {
@@ -470,8 +472,8 @@ int aimingPad(const Enemy& e, int t) {
   const bool level = std::fabs(p.y + 23 - hy) <= halfHeight + 4;
   const double want = level ? 160 : std::max(96.0, up);  // the distance to fight from
   // Backing off but not moving: a wall behind him.
-  static double lastX = 0;
-  static int stuck = 0;
+  double& lastX = gPlan.aimLastX;
+  int& stuck = gPlan.aimStuck;
   int bits = 0;
   if (gap < 40 || dx < want - 48) {
     stuck = (t > 0 && std::fabs(p.x - lastX) < 0.5) ? stuck + 1 : 0;
